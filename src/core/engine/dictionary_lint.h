@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tarak::engine {
+
+/// One problem found in a dictionary, for its author.
+struct LintFinding {
+    std::size_t line = 0;  ///< 1-based line of the dictionary
+    std::string message;   ///< UTF-8, for a terminal
+};
+
+/// Finds what makes a dictionary line useless or harmful: phrase lines without
+/// answers, alternatives missing a field or with an empty text, a "#" inside a
+/// phrase text, gender letters other than o/m/z, phrase words, synonyms and
+/// exact sentences that a normalised sentence can never equal, and lines that
+/// cannot be stored (empty, or holding a byte the file format reserves).
+std::vector<LintFinding> lintDictionary(const std::vector<std::string>& lines);
+
+}  // namespace tarak::engine

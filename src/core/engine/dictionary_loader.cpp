@@ -1,0 +1,70 @@
+#include "engine/dictionary_loader.h"
+
+#include "engine/dictionary_file.h"
+#include "io/files.h"
+
+namespace tarak::engine {
+
+std::vector<std::string> mergeDictionaries(const std::vector<std::string>& main,
+    const std::vector<std::string>& user, const std::function<bool()>& userStillExists)
+{
+    enum class State { Before, InsertNow, Done } state = State::Before;
+    std::vector<std::string> merged;
+    merged.reserve(main.size() + user.size());
+    for (std::size_t i = 0; i < main.size(); ++i) {
+        if (state == State::InsertNow) {
+            if (userStillExists())
+                merged.insert(merged.end(), user.begin(), user.end());
+            state = State::Done;
+        }
+        if (state == State::Before && i + 1 < main.size() && main[i + 1].find('=') == std::string::npos)
+            state = State::InsertNow;
+        merged.push_back(main[i]);
+    }
+    return merged;
+}
+
+std::optional<Dictionary> loadDictionary(const DictionarySources& sources)
+{
+    const bool hasUser = !sources.userDictionary.empty() && io::isFile(sources.userDictionary);
+    std::vector<std::string> user;
+    if (hasUser) {
+        auto lines = readDictionaryFile(sources.userDictionary);
+        if (!lines)
+            return std::nullopt;
+        user = std::move(*lines);
+    }
+    auto main = readDictionaryFile(sources.mainDictionary);
+    if (!main)
+        return std::nullopt;
+    if (!hasUser)
+        return Dictionary(std::move(*main));
+    return Dictionary(mergeDictionaries(*main, user, [&] { return io::isFile(sources.userDictionary); }));
+}
+
+TNactiVlakno::TNactiVlakno(DictionarySources sources, Dictionary& target)
+    : m_target(target), m_thread([this, sources = std::move(sources)] { m_result = loadDictionary(sources); })
+{
+}
+
+TNactiVlakno::~TNactiVlakno()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+bool TNactiVlakno::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_waited)
+        return false;
+    m_waited = true;
+    if (!m_result)
+        return false;
+    m_target = std::move(*m_result);
+    m_result.reset();
+    return true;
+}
+
+}  // namespace tarak::engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarak::io {
+
+/// Reads a whole file as bytes; nothing when it cannot be opened or read.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces `path` by `bytes` atomically: a temporary file in the same folder,
+/// flushed, then renamed over the target. On failure the previous file stays
+/// and `error` (when given) holds the system's reason.
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+/// True when `path` names an existing regular file (following symbolic links).
+bool isFile(const std::filesystem::path& path);
+
+}  // namespace tarak::io

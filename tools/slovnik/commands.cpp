@@ -1,0 +1,285 @@
+#include "commands.h"
+
+#include "app/integrity.h"
+#include "engine/dictionary_codec.h"
+#include "engine/dictionary_file.h"
+#include "engine/dictionary_lint.h"
+#include "engine/dictionary_loader.h"
+#include "engine/reply.h"
+#include "engine/send_cycle.h"
+#include "io/files.h"
+#include "io/random.h"
+#include "text/cp1250.h"
+
+#include <iostream>
+#include <optional>
+#include <random>
+#include <sstream>
+
+namespace tarak::slovnik {
+
+namespace {
+
+/// Splits the arguments into options (with their values) and positional ones.
+struct Parsed {
+    std::vector<std::string> positional;
+    std::vector<std::pair<std::string, std::string>> options;
+    std::string error;
+
+    std::optional<std::string> option(std::string_view name) const
+    {
+        for (const auto& [key, value] : options)
+            if (key == name)
+                return value;
+        return std::nullopt;
+    }
+};
+
+Parsed parse(const Args& args, std::initializer_list<std::string_view> valued)
+{
+    Parsed parsed;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() > 2 && a.starts_with("--")) {
+            if (std::find(valued.begin(), valued.end(), a) == valued.end()) {
+                parsed.error = "neznámá volba " + a;
+            } else if (i + 1 >= args.size()) {
+                parsed.error = "volba " + a + " potřebuje hodnotu";
+            } else {
+                parsed.options.emplace_back(a, args[i + 1]);
+                ++i;
+            }
+        } else {
+            parsed.positional.push_back(a);
+        }
+    }
+    return parsed;
+}
+
+bool wrongArguments(const Parsed& p, std::size_t minimum, std::size_t maximum, std::ostream& err)
+{
+    if (!p.error.empty()) {
+        err << "tarak-slovnik: " << p.error << "\n";
+        return true;
+    }
+    if (p.positional.size() < minimum || p.positional.size() > maximum) {
+        err << "tarak-slovnik: nesprávný počet argumentů (tarak-slovnik --help)\n";
+        return true;
+    }
+    return false;
+}
+
+/// Lines of a UTF-8 text file without their line ends.
+std::optional<std::vector<std::string>> readUtf8Lines(const std::string& path, std::ostream& err)
+{
+    const auto bytes = io::readFile(path);
+    if (!bytes) {
+        err << "tarak-slovnik: soubor " << path << " nelze přečíst\n";
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::istringstream in(*bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readDictionary(const std::string& path, std::ostream& err)
+{
+    auto lines = engine::readDictionaryFile(path);
+    if (!lines)
+        err << "tarak-slovnik: slovník " << path << " nelze přečíst\n";
+    return lines;
+}
+
+bool write(const std::string& path, std::string_view bytes, std::ostream& err)
+{
+    std::string error;
+    if (io::writeFileAtomically(path, bytes, &error))
+        return true;
+    err << "tarak-slovnik: soubor " << path << " nelze zapsat: " << error << "\n";
+    return false;
+}
+
+}  // namespace
+
+int pack(const Args& args, std::ostream& err)
+{
+    const Parsed p = parse(args, {"--header"});
+    if (wrongArguments(p, 2, 2, err))
+        return 2;
+    const auto source = readUtf8Lines(p.positional[0], err);
+    if (!source)
+        return 1;
+    std::vector<std::string> lines;
+    bool ok = true;
+    for (std::size_t i = 0; i < source->size(); ++i) {
+        const std::string& line = (*source)[i];
+        if (line.empty())
+            continue;
+        auto converted = text::fromUtf8(line);
+        if (!converted) {
+            err << p.positional[0] << ":" << i + 1 << ": znak, který kódování Windows-1250 nemá: " << line << "\n";
+            ok = false;
+            continue;
+        }
+        if (converted->find(char(engine::DictionaryCodec::plainEndOfFile())) != std::string::npos
+            || converted->find('\x1a') != std::string::npos) {
+            err << p.positional[0] << ":" << i + 1 << ": řídicí znak, který slovník nemůže uložit\n";
+            ok = false;
+            continue;
+        }
+        lines.push_back(std::move(*converted));
+    }
+    const auto header = text::fromUtf8(p.option("--header").value_or(std::string(engine::kDefaultDictionaryHeader)));
+    if (!header || header->find_first_of("\r\n\x1a") != std::string::npos) {
+        err << "tarak-slovnik: hlavička musí být jeden řádek v kódování Windows-1250\n";
+        ok = false;
+    }
+    if (!ok)
+        return 1;
+    return write(p.positional[1], engine::writeDictionaryBytes(*header, lines), err) ? 0 : 1;
+}
+
+int unpack(const Args& args, std::ostream& out, std::ostream& err)
+{
+    const Parsed p = parse(args, {});
+    if (wrongArguments(p, 1, 1, err))
+        return 2;
+    const auto lines = readDictionary(p.positional[0], err);
+    if (!lines)
+        return 1;
+    for (const auto& line : *lines)
+        out << text::toUtf8(line) << "\n";
+    return 0;
+}
+
+int crc(const Args& args, std::ostream& out, std::ostream& err)
+{
+    const Parsed p = parse(args, {});
+    if (wrongArguments(p, 2, 2, err))
+        return 2;
+    const std::string& dictionary = p.positional[0];
+    const std::string& checksumFile = p.positional[1];
+    if (!io::isFile(dictionary)) {
+        err << "tarak-slovnik: slovník " << dictionary << " neexistuje\n";
+        return 1;
+    }
+    const std::string value = std::to_string(app::FileCrc32(dictionary));
+    auto values = app::readChecksumFile(checksumFile);
+    if (values)
+        (*values)[2] = value;
+    else
+        values = app::ChecksumValues{"1", "0", value, "0", "0", "0", "0"};
+    if (!app::writeChecksumFile(checksumFile, *values))
+        return err << "tarak-slovnik: soubor " << checksumFile << " nelze zapsat\n", 1;
+    out << value << "\n";
+    return 0;
+}
+
+int check(const Args& args, std::ostream& out, std::ostream& err)
+{
+    const Parsed p = parse(args, {});
+    if (wrongArguments(p, 1, 1, err))
+        return 2;
+    const auto lines = readDictionary(p.positional[0], err);
+    if (!lines)
+        return 1;
+    const auto findings = engine::lintDictionary(*lines);
+    for (const auto& f : findings)
+        out << p.positional[0] << ":" << f.line << ": " << f.message << "\n";
+    if (lines->empty())
+        err << "tarak-slovnik: slovník " << p.positional[0] << " neobsahuje žádné řádky\n";
+    return findings.empty() && !lines->empty() ? 0 : 1;
+}
+
+int ask(const Args& args, std::istream& in, std::ostream& out, std::ostream& err)
+{
+    const Parsed p = parse(args, {"--user-dictionary", "--gender", "--seed"});
+    if (wrongArguments(p, 1, SIZE_MAX, err))
+        return 2;
+    const std::string gender = p.option("--gender").value_or("muz");
+    if (gender != "muz" && gender != "zena") {
+        err << "tarak-slovnik: --gender je muz nebo zena\n";
+        return 2;
+    }
+    std::uint64_t seed = std::random_device{}();
+    if (const auto s = p.option("--seed")) {
+        try {
+            seed = std::stoull(*s);
+        } catch (const std::exception&) {
+            err << "tarak-slovnik: --seed potřebuje číslo\n";
+            return 2;
+        }
+    }
+    const engine::DictionarySources sources{p.positional[0], p.option("--user-dictionary").value_or("")};
+    if (!sources.userDictionary.empty() && !io::isFile(sources.userDictionary)) {
+        err << "tarak-slovnik: uživatelský slovník " << sources.userDictionary.string() << " neexistuje\n";
+        return 1;
+    }
+    auto dictionary = engine::loadDictionary(sources);
+    if (!dictionary) {
+        err << "tarak-slovnik: slovník " << sources.mainDictionary.string() << " nelze přečíst\n";
+        return 1;
+    }
+
+    SeededRandom random(seed);
+    engine::EngineMemory memory;
+    engine::Transcript transcript;
+    auto answer = [&](const std::string& utf8) {
+        const std::string raw = text::fromUtf8Lossy(utf8);
+        transcript.TranscriptWriter(engine::echoText(raw), engine::LineKind::User);
+        const auto outcome = engine::CteniSlovniku(*dictionary, text::normalise(raw), gender, memory, random, transcript);
+        out << outcome.match.phraseLine << "\t" << text::toUtf8(outcome.reply) << "\t"
+            << engine::commandName(outcome.command) << std::endl;
+    };
+    if (p.positional.size() > 1) {
+        for (std::size_t i = 1; i < p.positional.size(); ++i)
+            answer(p.positional[i]);
+    } else {
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            answer(line);
+        }
+    }
+    return 0;
+}
+
+int encode(const Args& args, std::ostream& err)
+{
+    const Parsed p = parse(args, {});
+    if (wrongArguments(p, 2, 2, err))
+        return 2;
+    const auto bytes = io::readFile(p.positional[0]);
+    if (!bytes) {
+        err << "tarak-slovnik: soubor " << p.positional[0] << " nelze přečíst\n";
+        return 1;
+    }
+    std::string utf8 = *bytes;
+    std::string crlf;
+    for (const char c : utf8) {
+        if (c == '\r')
+            continue;
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    std::size_t bad = 0;
+    const auto converted = text::fromUtf8(crlf, &bad);
+    if (!converted) {
+        const auto line = 1 + std::count(crlf.begin(), crlf.begin() + std::ptrdiff_t(bad), '\n');
+        err << p.positional[0] << ":" << line << ": znak, který kódování Windows-1250 nemá\n";
+        return 1;
+    }
+    if (converted->find('\x1a') != std::string::npos) {
+        err << p.positional[0] << ": znak 26 by ukončil čtení souboru\n";
+        return 1;
+    }
+    return write(p.positional[1], *converted, err) ? 0 : 1;
+}
+
+}  // namespace tarak::slovnik
