@@ -22,7 +22,9 @@ DictionaryIndex::DictionaryIndex(const std::vector<std::string>& lines)
         const std::string head = line.substr(0, eq);
         std::size_t start = eq + 1;
         while (true) {
-            const std::size_t comma = line.find(',', start);
+            std::size_t comma = line.find(',', start);
+            if (comma + 1 == line.size())
+                comma = std::string::npos;  // a final comma belongs to the last synonym
             const std::size_t end = comma == std::string::npos ? line.size() : comma;
             std::string folded = text::toLower(std::string_view(line).substr(start, end - start));
             m_synonymsByText[folded].push_back(std::uint32_t(m_synonyms.size()));

@@ -56,14 +56,16 @@ private:
         }
         std::size_t start = eq + 1;
         while (true) {
-            const std::size_t comma = line.find(',', start);
+            std::size_t comma = line.find(',', start);
+            if (comma + 1 == line.size())
+                comma = std::string_view::npos;
             const auto synonym = line.substr(start, (comma == std::string_view::npos ? line.size() : comma) - start);
             if (synonym.empty())
                 report("prázdné synonymum");
             else if (hasDiacritics(synonym))
                 report("synonymum " + quoted(synonym) + " s diakritikou se nikdy neshoduje");
-            else if (synonym.find(' ') != std::string_view::npos)
-                report("synonymum " + quoted(synonym) + " obsahuje mezeru a nikdy se neshoduje");
+            else if (std::any_of(synonym.begin() + 1, synonym.end(), text::isWordSeparator))
+                report("synonymum " + quoted(synonym) + " obsahuje mezeru nebo oddělovač slov a nikdy se neshoduje");
             if (comma == std::string_view::npos)
                 break;
             start = comma + 1;
