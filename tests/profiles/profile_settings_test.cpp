@@ -170,6 +170,17 @@ TEST_F(ProfileSettingsTest, WomanIsAnyGenderButMuz)
     }
 }
 
+TEST_F(ProfileSettingsTest, StandardValuesTurnTheCarOnAndKeepPositionAndVolume)
+{
+    const ProfileSettings current = someSettings();
+    ProfileSettings expected;
+    expected.Auticko = true;
+    expected.LevaPozice = current.LevaPozice;
+    expected.HorniPozice = current.HorniPozice;
+    expected.Hlasitost = current.Hlasitost;
+    EXPECT_EQ(standardValues(current), expected);
+}
+
 // A failed write names the file and leaves the previous one as it was.
 TEST_F(ProfileSettingsTest, AFailedWriteReportsAndKeepsThePreviousFile)
 {

@@ -105,6 +105,16 @@ bool isMale(const ProfileSettings& settings)
     return settings.PohlaviUzivatele == "muz";
 }
 
+ProfileSettings standardValues(const ProfileSettings& current)
+{
+    ProfileSettings proposed;
+    proposed.Auticko = true;
+    proposed.LevaPozice = current.LevaPozice;
+    proposed.HorniPozice = current.HorniPozice;
+    proposed.Hlasitost = current.Hlasitost;
+    return proposed;
+}
+
 LoadedSettings loadSettings(const std::filesystem::path& iniFile)
 {
     LoadedSettings loaded;

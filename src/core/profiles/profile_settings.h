@@ -48,6 +48,11 @@ struct ProfileSettings {
 
 bool isMale(const ProfileSettings& settings);
 
+/// What the settings dialog's "Standardní hodnoty" proposes: the creation
+/// defaults with the car animation on, keeping the window position and the
+/// volume of `current`.
+ProfileSettings standardValues(const ProfileSettings& current);
+
 struct LoadedSettings {
     ProfileSettings values;
     /// False when tarak.ini does not exist: every value is then the default,
