@@ -35,14 +35,14 @@ void Transcript::TranscriptWriter(std::string_view text, LineKind kind)
     const char* prefix = kind == LineKind::Computer ? "P: " : "C: ";
     for (const auto& line : wrapTranscriptText(text)) {
         addLine(line, kind);
-        record(prefix + line);
+        recordLine(prefix + line);
     }
 }
 
 void Transcript::writeLine(std::string_view line, LineKind kind, std::string_view recorded)
 {
     addLine(line, kind);
-    record(recorded);
+    recordLine(recorded);
 }
 
 void Transcript::addLine(std::string_view line, LineKind kind)
@@ -71,7 +71,7 @@ void Transcript::clear()
         m_listener->cleared();
 }
 
-void Transcript::record(std::string_view line)
+void Transcript::recordLine(std::string_view line)
 {
     if (m_record)
         m_record(std::string(line));

@@ -60,9 +60,10 @@ public:
 
     void clear();
 
-private:
-    void record(std::string_view line);
+    /// Records a line without showing it (RecordLine through the sink).
+    void recordLine(std::string_view line);
 
+private:
     std::vector<std::string> m_lines;
     std::vector<LineKind> m_kinds;
     RecordSink m_record;

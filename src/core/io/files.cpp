@@ -3,7 +3,10 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
+#include <unistd.h>
 #include <system_error>
 
 namespace tarak::io {
@@ -24,6 +27,29 @@ std::optional<std::string> readFile(const std::filesystem::path& path)
     if (in.bad())
         return std::nullopt;
     return bytes;
+}
+
+int readFileErrno(const std::filesystem::path& path, std::string& bytes)
+{
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    char buffer[65536];
+    int error = 0;
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, std::size_t(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error = errno;
+            break;
+        }
+    }
+    ::close(fd);
+    return error;
 }
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
