@@ -2,6 +2,7 @@
 
 #include "app/file_error.h"
 #include "io/clock.h"
+#include "io/error.h"
 #include "profiles/file_fixture.h"
 #include "records/record_codec.h"
 
@@ -148,6 +149,12 @@ TEST_F(RecordFileTest, AFailedWriteIsReported)
     }
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.error.empty());
+    EXPECT_EQ(record.size(), 2u);
+
+    {
+        tarak::testing::FileSizeLimit limit(before.size() + 10);
+        EXPECT_THROW(recordLineOrThrow(file, record, std::string(100, 'x')), tarak::Error);
+    }
     EXPECT_EQ(record.size(), 2u);
 }
 

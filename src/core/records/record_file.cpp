@@ -2,6 +2,7 @@
 
 #include "app/file_error.h"
 #include "io/clock.h"
+#include "io/error.h"
 #include "profiles/private_files.h"
 #include "records/record_codec.h"
 #include "records/session_date_text.h"
@@ -65,6 +66,13 @@ FileResult RecordLine(RecordFile& file, ConversationRecord& record, std::string_
     if (written.ok)
         record.append(std::string(text) + " ");
     return written;
+}
+
+void recordLineOrThrow(RecordFile& file, ConversationRecord& record, std::string_view text)
+{
+    const FileResult written = RecordLine(file, record, text);
+    if (!written.ok)
+        throw Error(written.error);
 }
 
 FileResult writeToRecordFileAlone(RecordFile& file, std::string_view text)

@@ -47,6 +47,10 @@ private:
 /// A failed write is returned and the record in memory stays without the line.
 FileResult RecordLine(RecordFile& file, ConversationRecord& record, std::string_view text);
 
+/// RecordLine for callers whose failures end the step that raised them: a
+/// failed write is thrown as tarak::Error with the system's reason.
+void recordLineOrThrow(RecordFile& file, ConversationRecord& record, std::string_view text);
+
 /// The record file alone, leaving the record in memory as it is (the closing line).
 FileResult writeToRecordFileAlone(RecordFile& file, std::string_view text);
 
