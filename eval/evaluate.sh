@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Asks the shipped dictionary every sentence of eval/vety.txt and reports the
+# share of sentences that found a phrase (rather than a critique or a generic
+# reply), overall and for the sentences typed without diacritics.
+#
+# Usage: eval/evaluate.sh [BUILD_DIR] [--gender muz|zena] [--show]
+#   BUILD_DIR  build directory holding bin/tarak-slovnik and program/slovnik.trx
+#              (default: build)
+#   --show     also print every sentence with its reply (unmatched ones marked)
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+build=build
+gender=muz
+show=0
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --gender) gender=$2; shift 2 ;;
+        --show) show=1; shift ;;
+        -h|--help) sed -n 2,10p "$0"; exit 0 ;;
+        *) build=$1; shift ;;
+    esac
+done
+
+tool="$build/bin/tarak-slovnik"
+dict="$build/program/slovnik.trx"
+sentences="$here/vety.txt"
+for f in "$tool" "$dict" "$sentences"; do
+    [ -e "$f" ] || { echo "missing: $f" >&2; exit 2; }
+done
+
+mapfile -t lines < <(grep -v '^[[:space:]]*$' "$sentences")
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+"$tool" ask "$dict" --gender "$gender" --seed 1 "${lines[@]}" > "$out"
+
+if [ "$(wc -l < "$out")" -ne "${#lines[@]}" ]; then
+    echo "unexpected output: ${#lines[@]} sentences, $(wc -l < "$out") replies" >&2
+    exit 1
+fi
+
+paste -d '\t' <(printf '%s\n' "${lines[@]}") "$out" | awk -F '\t' -v show="$show" '
+    BEGIN { accents = "[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]" }
+    {
+        hit = ($2 != -1)
+        total++; matched += hit
+        if ($1 !~ accents) { plain++; plainMatched += hit }
+        if (show) printf "%s %-45s | %s%s\n", (hit ? " " : "-"), $1, $3, ($4 != "" ? "  [" $4 "]" : "")
+    }
+    END {
+        printf "matched overall:            %4d / %4d  (%.1f %%)\n", matched, total, total ? 100 * matched / total : 0
+        printf "matched without diacritics: %4d / %4d  (%.1f %%)\n", plainMatched, plain, plain ? 100 * plainMatched / plain : 0
+    }'
