@@ -150,7 +150,7 @@ std::optional<std::string> GreetLastVisit(const LastVisitGap& gap)
             + quantityWord(s, "sekundu", "sekundy", "sekund");
     if (t.empty())
         return std::nullopt;
-    return w1250("Už jsme se neviděli" + text::toUtf8(t) + ".");
+    return w1250("Už jsme se neviděli" + t + ".");  // t is built from UTF-8 words
 }
 
 std::string addressOf(const profiles::ProfileSettings& settings, const QDate& today)
