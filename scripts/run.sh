@@ -9,9 +9,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARAK_TESTS=OFF
 cmake --build build -j"$(nproc)"
 
 program=build/program
-if [ -x "$program/tarak" ]; then
-    exec "$program/tarak" "$@"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program/tarak" --console "$@"
 fi
-# Until the chat program exists, talk to the dictionary directly.
-echo "Piš věty, tarak odpoví (Ctrl+D ukončí)."
-exec build/bin/tarak-slovnik ask "$program/slovnik.trx"
+exec "$program/tarak" "$@"

@@ -1,0 +1,222 @@
+// Whole sessions through `tarak --console`, on a temporary data folder and
+// program folder, at chosen dates (faketime).
+
+#include "test_support.h"
+
+#include "app/integrity.h"
+#include "engine/dictionary_file.h"
+#include "io/files.h"
+#include "records/conversation_record.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+
+using namespace tarak;
+using tarak::test::cp;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    Lines out;
+    Lines err;
+};
+
+Lines splitLines(const QByteArray& bytes)
+{
+    Lines lines;
+    for (const auto& l : QString::fromUtf8(bytes).split('\n'))
+        lines.push_back(l.toStdString());
+    if (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+class ConsoleSession : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(program());
+        test::writeBytes(program() / "slovnik.trx",
+            engine::writeDictionaryBytes("h", {"ahoj=cau", "#o.ahoj", "Nazdar!", "#o.vtip", "Tady je:\"%napis_vtip\"",
+                                                  "#o.dlouhy", std::string(50, 'a') + " " + std::string(50, 'b')}));
+        ASSERT_TRUE(app::writeChecksumFile(program() / "tarak.crc",
+            {"1", "0", std::to_string(app::FileCrc32(program() / "slovnik.trx")), "0", "0", "0", "0"}));
+        test::writeBytes(program() / "vtipy.txt", "#1\r\nPrvni vtip.\r\n#2\r\nDruhy vtip.\r\n");
+    }
+
+    std::filesystem::path program() const { return dir / "program"; }
+    std::filesystem::path data() const { return dir / "data"; }
+
+    /// Runs tarak at `when` ("2004-01-24 08:05:09"; empty for now) with the
+    /// lines of `input` on standard input.
+    Finished tarak(const QStringList& args, const std::string& input, const std::string& when = "")
+    {
+        QProcess p;
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert("TARAK_PROGRAM_DIR", QString::fromStdString(program().string()));
+        env.insert("XDG_DATA_HOME", QString::fromStdString(data().string()));
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        p.setProcessEnvironment(env);
+        QStringList all = QStringList{"--console", "--seed", "1"} + args;
+        if (when.empty()) {
+            p.start(TARAK_BINARY, all);
+        } else {
+            all.prepend(TARAK_BINARY);
+            all.prepend(QString::fromStdString("@" + when));
+            all.prepend("-f");
+            p.start(QStandardPaths::findExecutable("faketime"), all);
+        }
+        EXPECT_TRUE(p.waitForStarted(10000));
+        p.write(input.data(), qint64(input.size()));
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return {p.exitCode(), splitLines(p.readAllStandardOutput()), splitLines(p.readAllStandardError())};
+    }
+
+    Lines record(const std::string& profile, const std::string& password)
+    {
+        records::ConversationRecord r;
+        EXPECT_TRUE(records::loadRecord(data() / "Tarak" / profile, cp(password), r).ok);
+        Lines utf8;
+        for (const auto& l : r.lines())
+            utf8.push_back(text::toUtf8(l));
+        return utf8;
+    }
+
+    void requireFaketime()
+    {
+        if (QStandardPaths::findExecutable("faketime").isEmpty())
+            GTEST_SKIP() << "faketime is not installed";
+    }
+
+    test::TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(ConsoleSession, ANewProfileIsGreetedAnsweredAndSummarised)
+{
+    const auto r = tarak({"--new-profile", "Petr"}, "heslo\nČau\nČau\nnapiš vtip 2\nkonec\n");
+    EXPECT_EQ(r.exitCode, 0);
+    // The session start's random joke comes first; the greeting follows it.
+    const auto greeting = std::find(r.out.begin(), r.out.end(), "Vítám tě, nový uživateli !!!");
+    ASSERT_NE(greeting, r.out.end());
+    const Lines rest(greeting, r.out.end());
+    ASSERT_GE(rest.size(), 13u);
+    EXPECT_EQ(rest[1], "Jako první věc zmáčkni F4 a vyplň info o uživateli.");
+    EXPECT_EQ(Lines(rest.begin() + 3, rest.begin() + 6), (Lines{"Čau", "Nazdar!", "Čau"}));
+    EXPECT_NE(std::string("Nemáš pocit, že se nějak opakuješ ?|Jak vidím, tak prosazuješ heslo \"opakování je matka "
+                          "moudrosti\", že ?|To neumíš vymyslet nic nového, že se opakuješ ?")
+                  .find(rest[6]),
+        std::string::npos)
+        << rest[6];
+    EXPECT_EQ(Lines(rest.begin() + 7, rest.begin() + 12), (Lines{"napiš vtip 2", "Tady je:", "Druhy vtip.", "", "konec"}));
+    EXPECT_EQ(r.err, (Lines{"Tarak: Rozhovor trval 0 sekund.", "Napsal jsi 4 věty."}));
+    EXPECT_TRUE(record("Petr", "heslo").back().starts_with("Doba rozhovoru: 00:00:0"));
+}
+
+TEST_F(ConsoleSession, ASecondSessionGreetsTheReturningUser)
+{
+    requireFaketime();
+    ASSERT_EQ(tarak({"--new-profile", "Petr"}, "heslo\nahoj\n", "2004-01-24 08:05:09").exitCode, 0);
+    const auto r = tarak({"--profile", "Petr"}, "heslo\n", "2004-01-26 11:06:14");
+    ASSERT_EQ(r.exitCode, 0) << (r.err.empty() ? "" : r.err[0]);
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(), "Už jsme se neviděli 2 dny, 3 hodiny, 1 minutu a 5 sekund."),
+        r.out.end())
+        << r.out[3];
+    EXPECT_NE(std::find(r.out.begin(), r.out.end(), "Ahoj chlapče, jsem rád, že jsi přišel se mnou pokecat."), r.out.end());
+
+    const auto lines = record("Petr", "heslo");
+    EXPECT_EQ(lines[1], "* Program Tarak spuštěn dne 24. ledna 2004 v 08:05:09.");
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("* Program"); }), 2);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l == "C: ahoj"; }));
+    EXPECT_TRUE(lines.back().starts_with("Doba rozhovoru: 00:00:0")) << lines.back();
+    EXPECT_TRUE(lines.back().ends_with("   Napsaných vět: 0"));
+}
+
+TEST_F(ConsoleSession, BirthdayNameDayAndLargeRecordGreetings)
+{
+    requireFaketime();
+    ASSERT_EQ(tarak({"--new-profile", "Milena"}, "x\n", "2004-01-20 10:00:00").exitCode, 0);
+    const auto ini = data() / "Tarak" / "Milena" / "tarak.ini";
+    auto bytes = *io::readFile(ini);
+    auto set = [&](const std::string& key, const std::string& value) {
+        const auto at = bytes.find(key + "=");
+        ASSERT_NE(at, std::string::npos) << key;
+        bytes.replace(at, bytes.find("\r\n", at) - at, key + "=" + value);
+    };
+    set("PohlaviUzivatele", "zena");
+    set("JmenoUzivatele", "Milena");
+    set("JmenoUzivatele5", "Mileno");
+    set("DenNarozeni", "25");
+    set("MesicNarozeni", "1");
+    set("RokNarozeni", "1980");
+    set("PsaniVtipuPriStartu", "0");
+    test::writeBytes(ini, bytes);
+
+    auto greeting = [&](const std::string& when) {
+        const auto r = tarak({"--profile", "Milena"}, "x\n", when);
+        EXPECT_EQ(r.exitCode, 0);
+        return r.out.size() > 2 ? r.out[1] + "|" + r.out[2] : std::string();
+    };
+    EXPECT_EQ(greeting("2004-01-24 10:00:00"), "Všechno nejlepší k svátku, Mileno !| ");
+    EXPECT_EQ(greeting("2004-01-25 10:00:00"), "Mileno, přeji ti vše nejlepší k tvým 24. narozeninám !!!| ");
+    std::string many;
+    for (int i = 0; i < 80; ++i)
+        many += "věta " + std::to_string(i) + "\n";
+    tarak({"--profile", "Milena"}, "x\n" + many, "2004-01-26 10:00:00");
+    EXPECT_EQ(greeting("2004-01-27 10:00:00"),
+        "Zápisy z rozhovorů jsou už dost velké, pošli je prosím autorovi ! Stiskni|F9 pro další informace.");
+}
+
+TEST_F(ConsoleSession, RefusalsEndWithStatusOneAndWriteNothing)
+{
+    ASSERT_EQ(tarak({"--new-profile", "Petr"}, "heslo\n").exitCode, 0);
+    const auto wrong = tarak({"--profile", "Petr"}, "Heslo\n");
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(wrong.err, (Lines{"Heslo: Špatné heslo !!!"}));
+    const auto before = record("Petr", "heslo");
+    EXPECT_EQ(tarak({"--profile", "Nikdo"}, "x\n").exitCode, 1);
+
+    struct Case {
+        const char* name;
+        const char* password;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "x", "Chyba ve jméně uživatele: Nebylo zadáno jméno uživatele !!!"},
+        {"Jana", "", "Chyba v hesle uživatele: Nebylo zadáno heslo uživatele !!!"},
+        {" Jana", "x", "Chyba ve jméně uživatele: První znak nesmí být mezera !!!"},
+        {"J.", "x", "Chyba ve jméně uživatele: Jméno uživatele nesmí obsahovat znaky .?* !!!"},
+        {"Petr", "x", "Tarak: Toto jméno již existuje, zvolte prosím jiné."},
+    };
+    for (const auto& c : cases) {
+        const auto r = tarak({"--new-profile", c.name}, std::string(c.password) + "\n");
+        EXPECT_EQ(r.exitCode, 1) << c.name;
+        EXPECT_EQ(r.err, (Lines{c.message})) << c.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(data() / "Tarak" / "Jana"));
+    EXPECT_EQ(record("Petr", "heslo"), before);
+}
+
+TEST_F(ConsoleSession, StartChecksEndTheProgramWithStatusOne)
+{
+    test::writeBytes(program() / "slovnik.trx", engine::writeDictionaryBytes("h", {"#o.jine", "Jine"}));
+    const auto r = tarak({"--new-profile", "Petr"}, "heslo\n");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, (Lines{"Chyba integrity: V souboru slovnik.trx byla porušena integrita !!!", "Program bude ukončen."}));
+    EXPECT_FALSE(std::filesystem::exists(data() / "Tarak" / "profily.txt"));
+}
+
+TEST_F(ConsoleSession, TranscriptLinesArePrintedAsTheyFinallyStand)
+{
+    const auto r = tarak({"--new-profile", "Petr"}, "heslo\nnapis vtip 9\ndlouhy\n");
+    ASSERT_EQ(r.exitCode, 0);
+    const Lines tail(r.out.end() - 5, r.out.end());
+    EXPECT_EQ(tail, (Lines{"napis vtip 9", "Tolik vtipů bohužel neznám !", "dlouhy", std::string(50, 'a'),
+                        std::string(50, 'b')}));
+}
