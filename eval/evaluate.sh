@@ -3,28 +3,31 @@
 # share of sentences that found a phrase (rather than a critique or a generic
 # reply), overall and for the sentences typed without diacritics.
 #
-# Usage: eval/evaluate.sh [BUILD_DIR] [--gender muz|zena] [--show]
+# Usage: eval/evaluate.sh [BUILD_DIR] [--gender muz|zena] [--set FILE] [--show]
 #   BUILD_DIR  build directory holding bin/tarak-slovnik and program/slovnik.trx
 #              (default: build)
+#   --set      sentence file (default: eval/vety.txt; eval/vety-kontrolni.txt
+#              is a second set kept apart from tuning the dictionary)
 #   --show     also print every sentence with its reply (unmatched ones marked)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=build
 gender=muz
+sentences="$here/vety.txt"
 show=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --gender) gender=$2; shift 2 ;;
+        --set) sentences=$2; shift 2 ;;
         --show) show=1; shift ;;
-        -h|--help) sed -n 2,10p "$0"; exit 0 ;;
+        -h|--help) sed -n 2,12p "$0"; exit 0 ;;
         *) build=$1; shift ;;
     esac
 done
 
 tool="$build/bin/tarak-slovnik"
 dict="$build/program/slovnik.trx"
-sentences="$here/vety.txt"
 for f in "$tool" "$dict" "$sentences"; do
     [ -e "$f" ] || { echo "missing: $f" >&2; exit 2; }
 done
@@ -45,7 +48,7 @@ paste -d '\t' <(printf '%s\n' "${lines[@]}") "$out" | awk -F '\t' -v show="$show
         hit = ($2 != -1)
         total++; matched += hit
         if ($1 !~ accents) { plain++; plainMatched += hit }
-        if (show) printf "%s %-45s | %s%s\n", (hit ? " " : "-"), $1, $3, ($4 != "" ? "  [" $4 "]" : "")
+        if (show) printf "%s %s | %s%s\n", (hit ? " " : "-"), $1, $3, ($4 != "" ? "  [" $4 "]" : "")
     }
     END {
         printf "matched overall:            %4d / %4d  (%.1f %%)\n", matched, total, total ? 100 * matched / total : 0
