@@ -20,7 +20,7 @@ TwndEdit::TwndEdit(const Contact& contact, Store store, QWidget* parent)
         "Jméno", "Adresa:", "Telefon domů:", "Telefon do práce:", "Mobil:", "E-maily:", "Poznámky:",
     };
     auto* form = new QFormLayout(this);
-    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     for (int i = 0; i < kFieldCount; ++i) {
         auto* edit = new QLineEdit(contact.fields[std::size_t(i)]);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));

@@ -1,0 +1,220 @@
+// The contact editor: it opens with the selected contact, saves into the
+// contact it was opened for whatever happened to the list meanwhile, and
+// refreshes the description at once.
+
+#include "window_test_support.h"
+
+#include "windows/twnd_edit.h"
+
+#include <QApplication>
+#include <QPointer>
+
+using namespace kartot;
+using namespace kartot::test;
+
+class EditorTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TwndHlavni> open()
+    {
+        auto window = std::make_unique<TwndHlavni>(dataFile(), QLocale("cs_CZ"), &m_dialogs);
+        window->show();
+        return window;
+    }
+    QString dataFile() const { return m_dir->filePath("data.txt"); }
+
+    /// Selects `row` and presses Editovat; returns the editor that opened.
+    static TwndEdit* edit(TwndHlavni* w, int row)
+    {
+        const auto before = w->findChildren<TwndEdit*>();
+        child<QListWidget>(w, "lstJmena")->setCurrentRow(row);
+        child<QPushButton>(w, "btnEdit")->click();
+        for (TwndEdit* e : w->findChildren<TwndEdit*>()) {
+            if (!before.contains(e))
+                return e;
+        }
+        return nullptr;
+    }
+
+    static QStringList fields(TwndEdit* e)
+    {
+        QStringList out;
+        for (int i = 1; i <= 7; ++i)
+            out << child<QLineEdit>(e, qPrintable(QStringLiteral("Edit%1").arg(i)))->text();
+        return out;
+    }
+
+    static void setField(TwndEdit* e, int number, const QString& text)
+    {
+        child<QLineEdit>(e, qPrintable(QStringLiteral("Edit%1").arg(number)))->setText(text);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingDialogs m_dialogs;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_dialogs.shown.clear();
+    }
+
+    void opensWithTheSelectedContactNotModal()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek"}) + record({"Černý Petr", "Údolní 7", "541", "542", "602",
+                                                                    "a@b.cz , c@d.cz", "Žije v Brně."})));
+        const auto w = open();
+        TwndEdit* e = edit(w.get(), 1);
+        QVERIFY(e);
+        QVERIFY(e->isVisible());
+        QVERIFY(e->isWindow());
+        QCOMPARE(e->windowModality(), Qt::NonModal);
+        QCOMPARE(e->windowTitle(), QStringLiteral("Editace kontaktu"));
+        QCOMPARE(e->size(), QSize(422, 376));
+        QCOMPARE(fields(e), (QStringList{"Černý Petr", "Údolní 7", "541", "542", "602", "a@b.cz , c@d.cz",
+                                         "Žije v Brně."}));
+        QVERIFY(child<QPushButton>(e, "btnUlozit"));
+        QCOMPARE(child<QPushButton>(e, "btnUlozit")->text(), QStringLiteral("Uložit"));
+        QVERIFY2(edit(w.get(), 0) != e, "each Editovat opens a window of its own");
+    }
+
+    // A changed name reaches the list only with the next reload; the
+    // description and the file change at once.
+    void savingRefreshesTheDescriptionAtOnce()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek", "1"}) + record({"Bílý", "2"})));
+        const auto w = open();
+        TwndEdit* e = edit(w.get(), 1);
+        QVERIFY(e);
+        setField(e, 1, "Aaron");
+        setField(e, 2, "Nová adresa");
+        setField(e, 6, "x@y.cz , z@y.cz");
+        QPointer<TwndEdit> guard(e);
+        child<QPushButton>(e, "btnUlozit")->click();
+
+        QVERIFY(m_dialogs.shown.isEmpty());
+        QTRY_VERIFY(guard.isNull());
+        const QString description = child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText();
+        QVERIFY2(description.startsWith("Adresa: Nová adresa\n"), qPrintable(description));
+        QVERIFY2(description.contains("\nE-mail: x@y.cz , z@y.cz\n"), qPrintable(description));
+        QCOMPARE(listed(w.get()), (QStringList{"Adámek", "Bílý"}));
+        QCOMPARE(readAll(dataFile()), record({"Adámek", "1"}) + record({"Aaron", "Nová adresa", "", "", "",
+                                                                          "x@y.cz , z@y.cz"}));
+
+        child<QLineEdit>(w.get(), "editJmeno")->setText("Cejnar");
+        child<QPushButton>(w.get(), "btnPridat")->click();
+        QCOMPARE(listed(w.get()), (QStringList{"Aaron", "Adámek", "Cejnar"}));
+    }
+
+    void savesIntoItsContactAfterTheListChanged_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("addition sorted before it") << "add";
+        QTest::newRow("removal before it") << "remove";
+        QTest::newRow("another editor saved") << "edit";
+    }
+
+    void savesIntoItsContactAfterTheListChanged()
+    {
+        QFETCH(QString, meanwhile);
+        QVERIFY(writeAll(dataFile(), record({"Bednář", "1"}) + record({"Cejnar", "2"}) + record({"Dvořák", "3"})));
+        const auto w = open();
+        TwndEdit* e = edit(w.get(), 1);
+        QVERIFY(e);
+        if (meanwhile == "add") {
+            child<QLineEdit>(w.get(), "editJmeno")->setText("Adam");
+            child<QPushButton>(w.get(), "btnPridat")->click();
+        } else if (meanwhile == "remove") {
+            child<QListWidget>(w.get(), "lstJmena")->setCurrentRow(0);
+            child<QPushButton>(w.get(), "btnOdstranit")->click();
+        } else {
+            TwndEdit* other = edit(w.get(), 2);
+            setField(other, 2, "33");
+            child<QPushButton>(other, "btnUlozit")->click();
+        }
+        setField(e, 2, "22");
+        child<QPushButton>(e, "btnUlozit")->click();
+
+        QVERIFY(m_dialogs.shown.isEmpty());
+        const QByteArray file = readAll(dataFile());
+        QVERIFY2(file.contains(record({"Cejnar", "22"})), file.constData());
+        QCOMPARE(file.count("#"), meanwhile == "remove" ? 2 : 3 + (meanwhile == "add"));
+        QVERIFY2(file.contains(meanwhile == "edit" ? record({"Dvořák", "33"}) : record({"Dvořák", "3"})),
+                 file.constData());
+    }
+
+    void savingARemovedContactWarnsAndKeepsTheEditor()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek"}) + record({"Bílý"})));
+        const auto w = open();
+        TwndEdit* e = edit(w.get(), 1);
+        child<QListWidget>(w.get(), "lstJmena")->setCurrentRow(1);
+        child<QPushButton>(w.get(), "btnOdstranit")->click();
+        const QByteArray before = readAll(dataFile());
+
+        setField(e, 2, "zbytečné");
+        child<QPushButton>(e, "btnUlozit")->click();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown[0].title, QStringLiteral("Varování"));
+        QCOMPARE(readAll(dataFile()), before);
+        QVERIFY(e->isVisible());
+    }
+
+    void savingTextTheFileCannotCarryWarnsAndKeepsTheEditor()
+    {
+        const QByteArray before = record({"Adámek", "1"});
+        QVERIFY(writeAll(dataFile(), before));
+        const auto w = open();
+        TwndEdit* e = edit(w.get(), 0);
+        setField(e, 7, QStringLiteral("smajlík 🙂"));
+        child<QPushButton>(e, "btnUlozit")->click();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QVERIFY2(m_dialogs.shown[0].text.contains("Poznámky"), qPrintable(m_dialogs.shown[0].text));
+        QCOMPARE(readAll(dataFile()), before);
+        QVERIFY(e->isVisible());
+    }
+
+    // A line longer than a line edit holds by default must survive the editor.
+    void longFieldsSurviveTheEditor()
+    {
+        const QString notes = QString(40000, u'ž');
+        QVERIFY(writeAll(dataFile(), record({"Adámek", "1", "", "", "", "", notes})));
+        const auto w = open();
+        TwndEdit* e = edit(w.get(), 0);
+        setField(e, 2, "2");
+        child<QPushButton>(e, "btnUlozit")->click();
+        QCOMPARE(readAll(dataFile()), record({"Adámek", "2", "", "", "", "", notes}));
+    }
+
+    void closingTheEditorDiscardsItsChanges()
+    {
+        const QByteArray before = record({"Adámek", "1"});
+        QVERIFY(writeAll(dataFile(), before));
+        const auto w = open();
+        TwndEdit* e = edit(w.get(), 0);
+        setField(e, 2, "jiná");
+        QPointer<TwndEdit> guard(e);
+        e->close();
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(readAll(dataFile()), before);
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().startsWith("Adresa: 1\n"));
+    }
+
+    void closingTheMainWindowClosesTheEditors()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek"}) + record({"Bílý"})));
+        const auto w = open();
+        QPointer<TwndEdit> first(edit(w.get(), 0));
+        QPointer<TwndEdit> second(edit(w.get(), 1));
+        QVERIFY(first && second);
+        w->close();
+        QTRY_VERIFY(first.isNull() && second.isNull());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!top->isVisible(), qPrintable(top->windowTitle()));
+    }
+};
+
+QTEST_MAIN(EditorTest)
+#include "editor_test.moc"

@@ -1,0 +1,243 @@
+// The main window driven as a user would: the list, the description, adding,
+// removing, and the messages when something is missing.
+
+#include "window_test_support.h"
+
+#include "windows/twnd_edit.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace kartot;
+using namespace kartot::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TwndHlavni> open()
+    {
+        auto window = std::make_unique<TwndHlavni>(dataFile(), QLocale("cs_CZ"), &m_dialogs);
+        window->show();
+        return window;
+    }
+    QString dataFile() const { return m_dir->filePath("data.txt"); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingDialogs m_dialogs;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_dialogs.shown.clear();
+    }
+
+    void startShowsTheFileWithNothingSelected()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Zedník Karel"}) + record({"Adámek Jan"})));
+        const auto w = open();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Kartot"));
+        QCOMPARE(w->size(), QSize(609, 376));
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(listed(w.get()), (QStringList{"Zedník Karel", "Adámek Jan"}));
+        QVERIFY(child<QListWidget>(w.get(), "lstJmena")->selectedItems().isEmpty());
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->isReadOnly());
+        QVERIFY(m_dialogs.shown.isEmpty());
+    }
+
+    void selectingShowsTheDescription()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Novák", "x"}) + record({"Černý Petr", "Dlouhá 5, Praha", "222 333 444", "",
+                                                                       "602 111 222", "a@b.cz , c@d.cz", "Volat večer"})));
+        const auto w = open();
+        auto* list = child<QListWidget>(w.get(), "lstJmena");
+        const QRect rect = list->visualItemRect(list->item(1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+        QCOMPARE(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText(),
+                 QStringLiteral("Adresa: Dlouhá 5, Praha\nTelefon domů: 222 333 444\nTelefon do práce: \n"
+                                "Mobil: 602 111 222\nE-mail: a@b.cz , c@d.cz\nPoznámky: Volat večer"));
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().section(u'\n', 0, 0),
+                 QStringLiteral("Adresa: x"));
+    }
+
+    void addWithoutNameWarnsAndKeepsInputs()
+    {
+        const QByteArray before = record({"Novák"});
+        QVERIFY(writeAll(dataFile(), before));
+        const auto w = open();
+        child<QLineEdit>(w.get(), "editAdresa")->setText("Dlouhá 5");
+        child<QPlainTextEdit>(w.get(), "memoEmail")->setPlainText("a@b.cz");
+        child<QPushButton>(w.get(), "btnPridat")->click();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown[0].kind, QStringLiteral("warning"));
+        QCOMPARE(m_dialogs.shown[0].title, QStringLiteral("Varování"));
+        QCOMPARE(m_dialogs.shown[0].text, QStringLiteral("Musíte vyplnit jméno !"));
+        QCOMPARE(child<QLineEdit>(w.get(), "editAdresa")->text(), QStringLiteral("Dlouhá 5"));
+        QCOMPARE(child<QPlainTextEdit>(w.get(), "memoEmail")->toPlainText(), QStringLiteral("a@b.cz"));
+        QCOMPARE(readAll(dataFile()), before);
+        QCOMPARE(listed(w.get()), QStringList{"Novák"});
+    }
+
+    // Typed as a user would, with Enter between e-mails and an empty line
+    // that ends what the notes keep.
+    void addClearsInputsAndLeavesTheListOrdered()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Nováková Eva"}) + record({"Adámek Jan"})));
+        const auto w = open();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* list = child<QListWidget>(w.get(), "lstJmena");
+        list->setCurrentRow(1);
+        type(child<QLineEdit>(w.get(), "editJmeno"), "Černý Petr");
+        type(child<QLineEdit>(w.get(), "editAdresa"), "Údolní 7");
+        type(child<QLineEdit>(w.get(), "editTelefonDomu"), "541");
+        type(child<QLineEdit>(w.get(), "editTelefonPrace"), "542");
+        type(child<QLineEdit>(w.get(), "editMobil"), "602");
+        type(child<QPlainTextEdit>(w.get(), "memoEmail"), "petr@cerny.cz\np.cerny@prace.cz");
+        type(child<QPlainTextEdit>(w.get(), "memoPoznamky"), "Žije v Brně.\n Kolega.\n\nzahozeno");
+        child<QPushButton>(w.get(), "btnPridat")->click();
+
+        QVERIFY(m_dialogs.shown.isEmpty());
+        for (const char* name : {"editJmeno", "editAdresa", "editTelefonDomu", "editTelefonPrace", "editMobil"})
+            QVERIFY2(child<QLineEdit>(w.get(), name)->text().isEmpty(), name);
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoEmail")->toPlainText().isEmpty());
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPoznamky")->toPlainText().isEmpty());
+        QTRY_VERIFY(child<QLineEdit>(w.get(), "editJmeno")->hasFocus());
+
+        QCOMPARE(listed(w.get()), (QStringList{"Adámek Jan", "Černý Petr", "Nováková Eva"}));
+        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
+        QCOMPARE(readAll(dataFile()),
+                 record({"Adámek Jan"})
+                     + record({"Černý Petr", "Údolní 7", "541", "542", "602", "petr@cerny.cz , p.cerny@prace.cz",
+                               "Žije v Brně. Kolega."})
+                     + record({"Nováková Eva"}));
+    }
+
+    void addRefusesTextTheFileCannotCarry()
+    {
+        const auto w = open();
+        child<QLineEdit>(w.get(), "editJmeno")->setText("Иванов Иван");
+        child<QPlainTextEdit>(w.get(), "memoPoznamky")->setPlainText("poznámka");
+        child<QPushButton>(w.get(), "btnPridat")->click();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown[0].title, QStringLiteral("Varování"));
+        QVERIFY2(m_dialogs.shown[0].text.contains("„И“"), qPrintable(m_dialogs.shown[0].text));
+        QCOMPARE(child<QLineEdit>(w.get(), "editJmeno")->text(), QStringLiteral("Иванов Иван"));
+        QCOMPARE(child<QPlainTextEdit>(w.get(), "memoPoznamky")->toPlainText(), QStringLiteral("poznámka"));
+        QVERIFY(!QFile::exists(dataFile()));
+    }
+
+    void removeAndEditNeedASelection_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("afterAddition");
+        QTest::newRow("remove at start") << "btnOdstranit" << false;
+        QTest::newRow("edit at start") << "btnEdit" << false;
+        QTest::newRow("remove after addition") << "btnOdstranit" << true;
+        QTest::newRow("edit after addition") << "btnEdit" << true;
+    }
+
+    void removeAndEditNeedASelection()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, afterAddition);
+        QVERIFY(writeAll(dataFile(), record({"Novák"})));
+        const auto w = open();
+        if (afterAddition) {
+            child<QListWidget>(w.get(), "lstJmena")->setCurrentRow(0);
+            child<QLineEdit>(w.get(), "editJmeno")->setText("Adámek");
+            child<QPushButton>(w.get(), "btnPridat")->click();
+        }
+        const QByteArray before = readAll(dataFile());
+        child<QPushButton>(w.get(), qPrintable(button))->click();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown[0].kind, QStringLiteral("notice"));
+        QCOMPARE(m_dialogs.shown[0].title, QStringLiteral("Kartot"));
+        QCOMPARE(m_dialogs.shown[0].text, QStringLiteral("Musíte nejdřív vybrat nějaký kontakt !!"));
+        QCOMPARE(readAll(dataFile()), before);
+        QVERIFY(w->findChildren<TwndEdit*>().isEmpty());
+    }
+
+    void removeTakesTheSelectedContactAtOnce()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek", "1"}) + record({"Bílý", "2"}) + record({"Cína", "3"})));
+        const auto w = open();
+        child<QListWidget>(w.get(), "lstJmena")->setCurrentRow(1);
+        child<QPushButton>(w.get(), "btnOdstranit")->click();
+        QVERIFY(m_dialogs.shown.isEmpty());
+        QCOMPARE(listed(w.get()), (QStringList{"Adámek", "Cína"}));
+        QVERIFY(child<QListWidget>(w.get(), "lstJmena")->selectedItems().isEmpty());
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
+        QCOMPARE(readAll(dataFile()), record({"Adámek", "1"}) + record({"Cína", "3"}));
+    }
+
+    void unreadableFileIsReported()
+    {
+        QVERIFY(QDir(m_dir->path()).mkdir("data.txt"));
+        const auto w = open();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown[0].kind, QStringLiteral("error"));
+        QVERIFY2(m_dialogs.shown[0].text.contains("data.txt"), qPrintable(m_dialogs.shown[0].text));
+        QVERIFY(listed(w.get()).isEmpty());
+    }
+
+    // The real boxes: caption, icon and text as the user sees them.
+    void messageBoxesLookAsTheyShould_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("add without name") << "btnPridat" << "Varování" << int(QMessageBox::Warning)
+                                          << "Musíte vyplnit jméno !";
+        QTest::newRow("remove without selection") << "btnOdstranit" << "Kartot" << int(QMessageBox::NoIcon)
+                                                  << "Musíte nejdřív vybrat nějaký kontakt !!";
+        QTest::newRow("edit without selection") << "btnEdit" << "Kartot" << int(QMessageBox::NoIcon)
+                                                << "Musíte nejdřív vybrat nějaký kontakt !!";
+        QTest::newRow("unreadable file") << "" << "Kartot" << int(QMessageBox::Critical) << "data.txt";
+    }
+
+    void messageBoxesLookAsTheyShould()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QString, text);
+        if (button.isEmpty())
+            QVERIFY(QDir(m_dir->path()).mkdir("data.txt"));
+
+        QString seenTitle;
+        QString seenText;
+        int seenIcon = -1;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seenTitle = box->windowTitle();
+            seenText = box->text();
+            seenIcon = int(box->icon());
+            box->accept();
+        });
+        poll.start();
+        TwndHlavni w(dataFile(), QLocale("cs_CZ"));
+        w.show();
+        if (!button.isEmpty())
+            child<QPushButton>(&w, qPrintable(button))->click();
+        poll.stop();
+        QCOMPARE(seenTitle, title);
+        QCOMPARE(seenIcon, icon);
+        QVERIFY2(seenText.contains(text), qPrintable(seenText));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
