@@ -1,6 +1,7 @@
 #include "windows/twnd_edit.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,7 +36,10 @@ TwndEdit::TwndEdit(const Contact& contact, Store store, QWidget* parent)
     }
     m_btnUlozit = new QPushButton(QStringLiteral("Uložit"));
     m_btnUlozit->setObjectName(QStringLiteral("btnUlozit"));
-    form->addRow(m_btnUlozit);
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_btnUlozit);
+    form->addRow(buttonRow);
 
     connect(m_btnUlozit, &QPushButton::clicked, this, &TwndEdit::btnUlozitClick);
 }

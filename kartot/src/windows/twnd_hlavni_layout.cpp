@@ -89,7 +89,7 @@ void TwndHlavni::buildLayout()
 
     auto* columns = new QHBoxLayout(this);
     columns->addLayout(left, 4);
-    columns->addLayout(form, 6);
+    columns->addLayout(form, 5);
 
     connect(m_lstJmena, &QListWidget::itemSelectionChanged, this, &TwndHlavni::lstJmenaClick);
     connect(m_btnPridat, &QPushButton::clicked, this, &TwndHlavni::btnPridatClick);
