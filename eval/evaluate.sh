@@ -8,7 +8,8 @@
 #              (default: build)
 #   --set      sentence file (default: eval/vety.txt; eval/vety-kontrolni.txt
 #              is a second set kept apart from tuning the dictionary)
-#   --show     also print every sentence with its reply (unmatched ones marked)
+#   --show     also print every sentence with its reply (marked "-" when
+#              unmatched, "~" when only a catch-all word matched)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,6 +33,12 @@ for f in "$tool" "$dict" "$sentences"; do
     [ -e "$f" ] || { echo "missing: $f" >&2; exit 2; }
 done
 
+# Phrases of the catch-all file (general words such as "mam", "jsem", "proc")
+# match almost anything; the second figure leaves them out. Dictionary lines
+# are the non-empty source lines in file-name order, indexed from 0.
+catchall=$(ls "$here"/../data/slovnik/*.txt | sort | awk '/90-obecne.txt$/ { exit } { print }' \
+    | xargs cat | grep -c -v '^$' || true)
+
 mapfile -t lines < <(grep -v '^[[:space:]]*$' "$sentences")
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
@@ -42,15 +49,19 @@ if [ "$(wc -l < "$out")" -ne "${#lines[@]}" ]; then
     exit 1
 fi
 
-paste -d '\t' <(printf '%s\n' "${lines[@]}") "$out" | awk -F '\t' -v show="$show" '
+paste -d '\t' <(printf '%s\n' "${lines[@]}") "$out" | awk -F '\t' -v show="$show" -v catchall="$catchall" '
     BEGIN { accents = "[áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ]" }
     {
         hit = ($2 != -1)
-        total++; matched += hit
-        if ($1 !~ accents) { plain++; plainMatched += hit }
-        if (show) printf "%s %s | %s%s\n", (hit ? " " : "-"), $1, $3, ($4 != "" ? "  [" $4 "]" : "")
+        topic = (hit && $2 < catchall)
+        total++; matched += hit; topical += topic
+        if ($1 !~ accents) { plain++; plainMatched += hit; plainTopical += topic }
+        if (show) printf "%s %s | %s%s\n", (topic ? " " : (hit ? "~" : "-")), $1, $3, ($4 != "" ? "  [" $4 "]" : "")
     }
     END {
         printf "matched overall:            %4d / %4d  (%.1f %%)\n", matched, total, total ? 100 * matched / total : 0
         printf "matched without diacritics: %4d / %4d  (%.1f %%)\n", plainMatched, plain, plain ? 100 * plainMatched / plain : 0
+        printf "by a topic phrase (not the catch-all words):\n"
+        printf "  overall:                  %4d / %4d  (%.1f %%)\n", topical, total, total ? 100 * topical / total : 0
+        printf "  without diacritics:       %4d / %4d  (%.1f %%)\n", plainTopical, plain, plain ? 100 * plainTopical / plain : 0
     }'
