@@ -1,0 +1,110 @@
+#include "app/input_line.h"
+#include "app/main_window.h"
+#include "text/cp1250.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QProcess>
+#include <QUrl>
+
+namespace tarak::ui {
+
+namespace {
+
+struct Launcher {
+    const char* target;   ///< relative to the program folder
+    const char* missing;  ///< the message when it is not there
+};
+
+const Launcher kKartot{"pluginy/kartot", "Plugin Kartot nebyl nalezen - pravděpodobně chybí !"};
+const Launcher kHlasar{"pluginy/hlasar", "Plugin Hlášení chyb nebyl nalezen - pravděpodobně chybí !"};
+const Launcher kPasmar{"pluginy/pasmar", "Plugin Světové časy nebyl nalezen - pravděpodobně chybí !"};
+const Launcher kStahomer{"pluginy/stahomer", "Plugin Výpočet doby stahování nebyl nalezen - pravděpodobně chybí !"};
+const Launcher kEditor{"upravce", "Editor slovníku nebyl nalezen - pravděpodobně chybí !"};
+const Launcher kHelp{"napoveda/index.html", "Nápověda k programu Tarak nebyla nalezena - pravděpodobně chybí !"};
+
+}  // namespace
+
+void TwndHlavni::launch(const std::string& target, const char* missingMessage)
+{
+    const auto path = m_setup.paths.programFolder / target;
+    if (!std::filesystem::is_regular_file(path)) {
+        showMessage(app::MessageKind::Error, "Chyba", text::w1250(missingMessage));
+        return;
+    }
+    const QString file = QString::fromStdString(path.string());
+    // Programs run on their own; documents open in the desktop's viewer.
+    // Nothing is awaited and the outcome is not examined.
+    if (path.extension() == ".html")
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    else
+        QProcess::startDetached(file, {});
+}
+
+void TwndHlavni::buildMenus()
+{
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](QMenu* menu, const QString& caption, const QString& name, std::function<void()> handler) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        if (handler)
+            QObject::connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+        else
+            a->setEnabled(false);  // its window is not part of this build yet
+        return a;
+    };
+    auto launcher = [this](const Launcher& l) { return [this, l] { launch(l.target, l.missing); }; };
+
+    item(m_popup, QStringLiteral("&Záznam rozhovorů..."), QStringLiteral("Zaznam"), {});
+    item(m_popup, QStringLiteral("&Nastavení..."), QStringLiteral("Prehled"), {});
+    m_plugins = m_popup->addMenu(QStringLiteral("&Pluginy"));
+    m_plugins->setObjectName(QStringLiteral("Pluginy"));
+    m_pluginsAction = m_plugins->menuAction();
+    item(m_plugins, QStringLiteral("&Kartot..."), QStringLiteral("Kartot"), launcher(kKartot));
+    item(m_plugins, QStringLiteral("&Hlášení chyb..."), QStringLiteral("HlaseniChyb"), launcher(kHlasar));
+    item(m_plugins, QStringLiteral("&Světové časy..."), QStringLiteral("SvetoveCasy"), launcher(kPasmar));
+    item(m_plugins, QStringLiteral("&Výpočet doby stahování..."), QStringLiteral("VypocetDoby"), launcher(kStahomer));
+    m_popup->addSeparator();
+    item(m_popup, QStringLiteral("&Editor slovníku..."), QStringLiteral("Editorslovnku1"), launcher(kEditor));
+    item(m_popup, QStringLiteral("P&omoc autorovi..."), QStringLiteral("OdeslaniZapisu"), {});
+    item(m_popup, QStringLiteral("&Aktualizace slovníku..."), QStringLiteral("menuUpdate"), {});
+    m_popup->addSeparator();
+    item(m_popup, QStringLiteral("Nápo&věda..."), QStringLiteral("Obsah"), launcher(kHelp));
+    item(m_popup, QStringLiteral("O p&rogramu..."), QStringLiteral("Oprogramu"), {});
+    m_popup->addSeparator();
+    item(m_popup, QStringLiteral("Při&hlásit se jako jiný uživatel"), QStringLiteral("Prihlaseni"),
+        [this] { PrihlaseniClick(); });
+    item(m_popup, QStringLiteral("&Konec"), QStringLiteral("Konec"), [this] { close(); });
+
+    // The hidden shortcuts: no menu bar shows them, they work while the
+    // window is enabled.
+    auto shortcut = [this](const QString& name, const QKeySequence& key, std::function<void()> handler) {
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        if (handler)
+            QObject::connect(a, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+        addAction(a);
+    };
+    shortcut(QStringLiteral("menuNapoveda"), Qt::Key_F1, launcher(kHelp));
+    shortcut(QStringLiteral("menuZaznam"), Qt::Key_F2, {});
+    shortcut(QStringLiteral("menuPredchoziVeta"), Qt::Key_F3, [this] {
+        m_input->setText(fromCore(m_session->conversation().state().PreviousSentence));
+    });
+    shortcut(QStringLiteral("menuNastaveni"), Qt::Key_F4, {});
+    shortcut(QStringLiteral("menuEditor"), Qt::Key_F5, launcher(kEditor));
+    shortcut(QStringLiteral("menuPrihlaseni"), Qt::Key_F6, [this] { PrihlaseniClick(); });
+    shortcut(QStringLiteral("menuOProgramu"), Qt::Key_F7, {});
+    shortcut(QStringLiteral("menuNacteniSlovniku"), Qt::Key_F8, [this] { m_session->reloadDictionary(); });
+    shortcut(QStringLiteral("menuOdeslaniZapisu"), Qt::Key_F9, {});
+    shortcut(QStringLiteral("menuUpdate"), Qt::Key_F10, {});
+    shortcut(QStringLiteral("menuUkazmenu"), QKeySequence(Qt::CTRL | Qt::Key_M),
+        [this] { showPopupMenu(pos() + QPoint(12, 11)); });
+}
+
+void TwndHlavni::showPopupMenu(const QPoint& at) { m_popup->popup(at); }
+
+}  // namespace tarak::ui

@@ -1,0 +1,33 @@
+#include "app/message_presenter.h"
+
+#include "text/cp1250.h"
+
+#include <QMessageBox>
+
+namespace tarak::ui {
+
+QString fromCore(std::string_view cp1250) { return QString::fromStdString(text::toUtf8(cp1250)); }
+
+std::string toCore(const QString& text) { return text::fromUtf8Lossy(text.toStdString()); }
+
+void BoxPresenter::show(QWidget* parent, app::MessageKind kind, const QString& caption, const QString& text)
+{
+    QMessageBox box(parent);
+    box.setWindowTitle(caption.isEmpty() ? QStringLiteral("Tarak") : caption);
+    box.setText(text);
+    switch (kind) {
+    case app::MessageKind::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case app::MessageKind::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case app::MessageKind::Plain:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace tarak::ui

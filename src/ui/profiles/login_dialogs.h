@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/login.h"
+#include "app/message_presenter.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tarak::ui {
+
+/// TwndPrihlaseni: the list of profiles with sign-in, new profile and delete.
+/// Not modal; closing it before anybody signed in ends the program.
+class TwndPrihlaseni : public QDialog {
+public:
+    TwndPrihlaseni(app::Session& session, MessagePresenter& messages, QWidget* owner);
+
+    /// Runs the session start through `start` (it reports its own failures).
+    void onSignIn(std::function<void(const std::function<void()>& run)> start) { m_start = std::move(start); }
+    /// Called when the dialog closes while nobody signed in.
+    void onAbandoned(std::function<void()> handler) { m_abandoned = std::move(handler); }
+
+    bool loginPending() const { return m_loginPending; }
+    QListWidget* list() const { return m_list; }
+
+    void SignIn(const QString& typed);
+    void DeleteProfile(const QString& typed);
+    void refreshList(std::optional<int> select);
+    void showMessage(app::MessageKind kind, const std::string& caption, const std::string& text, QWidget* parent = nullptr);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void openPrompt(const QString& mode);
+    std::optional<std::size_t> selected() const;
+
+    app::Session& m_session;
+    MessagePresenter& m_messages;
+    app::LoginFlow m_flow;
+    QListWidget* m_list;
+    bool m_loginPending = true;
+    std::function<void(const std::function<void()>&)> m_start;
+    std::function<void()> m_abandoned;
+};
+
+/// TwndHeslo: asks for the password of the selected profile, to sign in
+/// ("prihlaseni") or to delete it ("over").
+class TwndHeslo : public QDialog {
+public:
+    TwndHeslo(TwndPrihlaseni& login, const QString& mode, const QString& profileName);
+
+    QLineEdit* password() const { return m_password; }
+    QString mode() const;
+
+private:
+    TwndPrihlaseni& m_login;
+    QLineEdit* m_password;
+    QLabel* m_mode;
+};
+
+/// TwndNovyProfil: the name and password of a new profile.
+class TwndNovyProfil : public QDialog {
+public:
+    TwndNovyProfil(TwndPrihlaseni& login, app::Session& session, MessagePresenter& messages);
+
+    QLineEdit* name() const { return m_name; }
+    QLineEdit* password() const { return m_password; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void btnOKClick();
+
+    TwndPrihlaseni& m_login;
+    app::Session& m_session;
+    MessagePresenter& m_messages;
+    QLineEdit* m_name;
+    QLineEdit* m_password;
+};
+
+}  // namespace tarak::ui
