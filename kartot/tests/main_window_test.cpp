@@ -43,6 +43,7 @@ private Q_SLOTS:
         QCOMPARE(w->size(), QSize(609, 376));
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(listed(w.get()), (QStringList{"Zedník Karel", "Adámek Jan"}));
         QVERIFY(child<QListWidget>(w.get(), "lstJmena")->selectedItems().isEmpty());
         QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
