@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -315,6 +316,31 @@ private Q_SLOTS:
             if (a->objectName() == QStringLiteral("Kartot"))
                 a->trigger();
         QCOMPARE(m_messages.last(), QStringLiteral("Chyba: Plugin Kartot nebyl nalezen - pravděpodobně chybí !"));
+    }
+
+    void aSecondProgramStartEndsAtOnceAndLeavesTheFirst()
+    {
+        QTemporaryDir runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(data().string()));
+        env.insert(QStringLiteral("TARAK_PROGRAM_DIR"), QString::fromStdString(program().string()));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(TARAK_BINARY), {});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty(), 10000);
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(TARAK_BINARY), {QStringLiteral("-createshortcut")});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardOutput().isEmpty());
+        QCOMPARE(first.state(), QProcess::Running);
+        first.kill();
+        first.waitForFinished();
     }
 
     void aSecondStartWakesTheFirst()
