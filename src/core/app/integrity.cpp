@@ -1,6 +1,7 @@
 #include "app/integrity.h"
 
 #include "engine/dictionary_codec.h"
+#include "engine/dictionary_file.h"
 #include "io/files.h"
 #include "text/cp1250.h"
 
@@ -12,8 +13,6 @@
 #include <fstream>
 
 namespace tarak::app {
-
-using engine::DictionaryCodec::Unscramble;
 
 std::uint32_t FileCrc32(const std::filesystem::path& path)
 {
@@ -39,32 +38,14 @@ bool isValidChecksumValue(std::string_view value, char decimalSeparator)
 
 std::optional<ChecksumValues> readChecksumBytes(std::string_view bytes, char decimalSeparator)
 {
-    // The body follows the warning line; a text-mode read stops at byte 26.
-    std::size_t end = bytes.find(char(26));
-    if (end == std::string_view::npos)
-        end = bytes.size();
-    const std::size_t lf = bytes.substr(0, end).find('\n');
-    std::size_t pos = lf == std::string_view::npos ? end : lf + 1;
-
     ChecksumValues values;
-    std::string current;
-    while (pos < end) {
-        const char c = char(Unscramble(std::uint8_t(bytes[pos++])));
-        const bool last = pos >= end;
-        if (c != '\r' && !last) {
-            current += c;
-            continue;
-        }
-        if (last)
-            current += c;
-        values.push_back(std::move(current));
-        current.clear();
-        if (!isValidChecksumValue(values.back(), decimalSeparator) && values.size() <= 7)
-            return std::nullopt;
-        if (!last)
-            ++pos;  // the scrambled line feed
-    }
-    if (values.size() < 7)
+    bool damaged = false;
+    engine::forEachScrambledLine(bytes, [&](std::string&& value) {
+        values.push_back(std::move(value));
+        damaged = !isValidChecksumValue(values.back(), decimalSeparator) && values.size() <= 7;
+        return !damaged;
+    });
+    if (damaged || values.size() < 7)
         return std::nullopt;
     return values;
 }

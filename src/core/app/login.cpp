@@ -39,7 +39,8 @@ LoginMessage LoginFlow::nothingSelected()
     return {MessageKind::Plain, "Tarak", w1250("Musíte nejdřív vybrat nějakého uživatele !!")};
 }
 
-std::optional<LoginMessage> LoginFlow::signIn(std::optional<std::size_t> index, const std::string& typed)
+std::optional<LoginMessage> LoginFlow::signIn(std::optional<std::size_t> index, const std::string& typed,
+    const std::function<void()>& beforeStart)
 {
     // A prompt can outlive the selection it was opened for (a deletion in a
     // second prompt): then no profile is acted on.
@@ -48,6 +49,8 @@ std::optional<LoginMessage> LoginFlow::signIn(std::optional<std::size_t> index, 
     const auto key = m_session.profiles().signIn(*index, typed);
     if (!key)
         return wrongPassword();
+    if (beforeStart)
+        beforeStart();
     m_session.signIn(profiles()[*index].name, *key);
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "app/session_host.h"
 #include "profiles/profile_store.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,7 +34,10 @@ public:
 
     /// Signs in with profile `index` (the selection when OK is pressed) and
     /// runs the session start; a refusal leaves everything as it was.
-    std::optional<LoginMessage> signIn(std::optional<std::size_t> index, const std::string& typed);
+    /// `beforeStart` runs once the password is right, before the session
+    /// start (the login dialog stops waiting then).
+    std::optional<LoginMessage> signIn(std::optional<std::size_t> index, const std::string& typed,
+        const std::function<void()>& beforeStart = {});
 
     /// Deletes profile `index` after its password has been checked.
     std::optional<LoginMessage> deleteProfile(std::optional<std::size_t> index, const std::string& typed);

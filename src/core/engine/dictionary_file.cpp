@@ -5,25 +5,15 @@
 
 namespace tarak::engine {
 
-namespace {
-
-/// Offset where the body starts: after the header's line feed. A text-mode
-/// reader stops at byte 26 even inside the header, which then has no body.
-std::size_t bodyStart(std::string_view bytes, std::size_t& end)
+void forEachScrambledLine(std::string_view bytes, const std::function<bool(std::string&&)>& line)
 {
-    const std::size_t eof = bytes.find(char(DictionaryCodec::kEndOfFile));
-    end = eof == std::string_view::npos ? bytes.size() : eof;
+    // A text-mode reader stops at byte 26, even inside the first line.
+    std::size_t end = bytes.find(char(DictionaryCodec::kEndOfFile));
+    if (end == std::string_view::npos)
+        end = bytes.size();
     const std::size_t lf = bytes.substr(0, end).find('\n');
-    return lf == std::string_view::npos ? end : lf + 1;
-}
+    std::size_t pos = lf == std::string_view::npos ? end : lf + 1;
 
-}  // namespace
-
-std::vector<std::string> readDictionaryBytes(std::string_view bytes)
-{
-    std::size_t end = 0;
-    std::size_t pos = bodyStart(bytes, end);
-    std::vector<std::string> lines;
     std::string current;
     while (pos < end) {
         const char c = char(DictionaryCodec::Unscramble(std::uint8_t(bytes[pos++])));
@@ -34,11 +24,21 @@ std::vector<std::string> readDictionaryBytes(std::string_view bytes)
         }
         if (atEnd)
             current += c;
-        lines.push_back(std::move(current));
+        if (!line(std::move(current)))
+            return;
         current.clear();
         if (!atEnd)
             ++pos;  // the scrambled line feed
     }
+}
+
+std::vector<std::string> readDictionaryBytes(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    forEachScrambledLine(bytes, [&lines](std::string&& l) {
+        lines.push_back(std::move(l));
+        return true;
+    });
     return lines;
 }
 

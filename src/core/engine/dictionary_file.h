@@ -1,12 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tarak::engine {
+
+/// Walks the scrambled body of a file whose first line is plain (a
+/// dictionary, tarak.crc): every byte after the first line feed is
+/// unscrambled, a CR ends a line and the byte after it (the scrambled LF) is
+/// dropped, and the stored byte 26 ends the file. A final CR stays in the last
+/// line. `line` gets each line and returns false to stop the walk.
+void forEachScrambledLine(std::string_view bytes, const std::function<bool(std::string&&)>& line);
 
 /// Reads the body of a dictionary file (slovnik.trx, slovnik.uzv): the plain
 /// header line is skipped, every further byte is unscrambled, a CR ends a line
