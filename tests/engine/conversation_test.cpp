@@ -70,11 +70,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(recordFile.open(dir / "zapisy.txt", "heslo"), 0);
-        transcript.setRecordSink([this](const std::string& line) {
-            const auto result = records::RecordLine(recordFile, record, line);
-            if (!result.ok)
-                throw Error(result.error);
-        });
+        transcript.setRecordSink(
+            [this](const std::string& line) { records::recordLineOrThrow(recordFile, record, line); });
         writeJokes("#1\r\nPrvni vtip\r\n#2\r\nDruhy vtip,\r\nna dva radky\r\n#3\r\nTreti\r\n");
     }
 

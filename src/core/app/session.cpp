@@ -60,11 +60,8 @@ Session::Session(Paths paths, const Clock& clock, SeededRandom& random, SessionH
       m_state{{}, {}, {}, settingsBeforeSignIn()},
       m_conversation({m_dictionary, m_transcript, random, m_state.settings, m_paths.programFolder, actions, host})
 {
-    m_transcript.setRecordSink([this](const std::string& line) {
-        const auto result = records::RecordLine(m_recordFile, m_record, line);
-        if (!result.ok)
-            throw Error(result.error);
-    });
+    m_transcript.setRecordSink(
+        [this](const std::string& line) { records::recordLineOrThrow(m_recordFile, m_record, line); });
 }
 
 Session::~Session()
