@@ -212,6 +212,40 @@ TEST_F(ConsoleSession, StartChecksEndTheProgramWithStatusOne)
     EXPECT_FALSE(std::filesystem::exists(data() / "Tarak" / "profily.txt"));
 }
 
+TEST_F(ConsoleSession, WithoutOptionsTheProfileIsChosenAtThePrompt)
+{
+    const auto created = tarak({}, "nový Jana\njana\nahoj\n");
+    ASSERT_EQ(created.exitCode, 0);
+    EXPECT_NE(std::find(created.out.begin(), created.out.end(), "Vítám tě, nový uživateli !!!"), created.out.end());
+    ASSERT_EQ(tarak({"--new-profile", "Petr"}, "heslo\n").exitCode, 0);
+
+    const auto byNumber = tarak({}, "2\nheslo\n");
+    EXPECT_EQ(byNumber.exitCode, 0);
+    EXPECT_NE(std::find(byNumber.out.begin(), byNumber.out.end(), "  2. Petr"), byNumber.out.end());
+    const auto byName = tarak({}, "Jana\nspatne\nJana\njana\n");
+    EXPECT_EQ(byName.exitCode, 0);
+    EXPECT_EQ(byName.err.front(), "Heslo: Špatné heslo !!!");
+    EXPECT_NE(std::find(byName.out.begin(), byName.out.end(), "Ani jsem si nestačil oddychnout a už se zase vidíme !"),
+        byName.out.end());
+}
+
+TEST_F(ConsoleSession, WithoutAWindowThePositionAndVolumeAreWrittenBackAsRead)
+{
+    ASSERT_EQ(tarak({"--new-profile", "Petr"}, "heslo\n").exitCode, 0);
+    const auto ini = data() / "Tarak" / "Petr" / "tarak.ini";
+    auto bytes = *io::readFile(ini);
+    for (const auto& [key, value] : {std::pair{"LevaPozice=65", "LevaPozice=321"}, {"HorniPozice=92", "HorniPozice=123"}})
+        bytes.replace(bytes.find(key), std::string(key).size(), value);
+    bytes.replace(bytes.find("Hlasitost="), bytes.find("\r\n", bytes.find("Hlasitost=")) - bytes.find("Hlasitost="),
+        "Hlasitost=77");
+    test::writeBytes(ini, bytes);
+    ASSERT_EQ(tarak({"--profile", "Petr"}, "heslo\nahoj\n").exitCode, 0);
+    const auto after = *io::readFile(ini);
+    EXPECT_NE(after.find("LevaPozice=321\r\n"), std::string::npos);
+    EXPECT_NE(after.find("HorniPozice=123\r\n"), std::string::npos);
+    EXPECT_NE(after.find("Hlasitost=77\r\n"), std::string::npos);
+}
+
 TEST_F(ConsoleSession, TranscriptLinesArePrintedAsTheyFinallyStand)
 {
     const auto r = tarak({"--new-profile", "Petr"}, "heslo\nnapis vtip 9\ndlouhy\n");
