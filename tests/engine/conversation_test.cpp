@@ -250,7 +250,12 @@ TEST_F(ConversationTest, UnreadableJokeFileIsReportedAsAFileError)
 
 TEST_F(ConversationTest, AJokeNumberTooLargeToConvertEndsTheCycle)
 {
-    EXPECT_THROW(send("napis vtip 99999999999"), Error);
+    try {
+        send("napis vtip 99999999999");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), cp("„99999999999“ není platné celé číslo."));
+    }
     EXPECT_TRUE(conversation().state().EngineBusy);
     EXPECT_EQ(conversation().state().SentenceCount, 0);
     EXPECT_EQ(effects.events.back(), "started");

@@ -121,7 +121,7 @@ IntegrityResult CheckDictionaryIntegrity(const std::filesystem::path& programFol
     if (!stored) {
         result.outcome = IntegrityResult::Outcome::Error;
         result.caption = "Chyba";
-        result.text = "'" + (*values)[2] + "' is not a valid integer value";
+        result.text = text::w1250("„") + (*values)[2] + text::w1250("“ není platné celé číslo.");
         return result;
     }
     if (*stored != std::int64_t(FileCrc32(dictionary))) {

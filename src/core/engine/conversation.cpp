@@ -163,7 +163,7 @@ void Conversation::NapisVtip()
     } else {
         const auto requested = jokeNumber(digits);
         if (!requested)
-            throw Error("'" + digits + "' is not a valid integer value");
+            throw Error(w1250("„") + digits + w1250("“ není platné celé číslo."));
         if (*requested > jokes.count()) {
             transcript.replaceLastLine(w1250("Tolik vtipů bohužel neznám !"));
             return;
