@@ -328,12 +328,12 @@ private Q_SLOTS:
         env.insert(QStringLiteral("TARAK_PROGRAM_DIR"), QString::fromStdString(program().string()));
         QProcess first;
         first.setProcessEnvironment(env);
-        first.start(QStringLiteral(TARAK_BINARY), {});
+        first.start(QString::fromUtf8(TARAK_BINARY), {});
         QVERIFY(first.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(runtime.path()).entryList({QStringLiteral("*.lock")}, QDir::Files).isEmpty(), 10000);
         QProcess second;
         second.setProcessEnvironment(env);
-        second.start(QStringLiteral(TARAK_BINARY), {QStringLiteral("-createshortcut")});
+        second.start(QString::fromUtf8(TARAK_BINARY), {QStringLiteral("-createshortcut")});
         QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
