@@ -8,7 +8,7 @@ function(tarak_add_gtest name)
     target_link_libraries(${name} PRIVATE tarak_core GTest::gtest GTest::gtest_main GTest::gmock ${ARG_LIBS})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
-    gtest_discover_tests(${name}
+    gtest_discover_tests(${name} NO_PRETTY_VALUES
         PROPERTIES ENVIRONMENT "TARAK_TEST_PROGRAM_DIR=${TARAK_PROGRAM_DIR};QT_QPA_PLATFORM=offscreen"
         DISCOVERY_TIMEOUT 60)
 endfunction()
