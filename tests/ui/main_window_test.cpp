@@ -6,7 +6,9 @@
 #include "app/transcript_view.h"
 #include "engine/dictionary_file.h"
 #include "platform/single_instance.h"
+#include "launchers/about_dialog.h"
 #include "profiles/login_dialogs.h"
+#include "records/record_viewer.h"
 #include "records/conversation_record.h"
 #include "text/cp1250.h"
 
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -284,6 +287,41 @@ private Q_SLOTS:
         signIn(QStringLiteral("heslo"));
         QTRY_VERIFY(!m_window->loginDialog());
         QVERIFY(transcript().contains(QStringLiteral("Ani jsem si nestačil oddychnout a už se zase vidíme !")));
+    }
+
+    void recordViewerAndAboutBoxPauseTheIdleCount()
+    {
+        startWindow();
+        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
+        signIn(QStringLiteral("heslo"));
+        QTRY_VERIFY(!m_window->loginDialog());
+        type(QStringLiteral("Ahoj"));
+        activate();
+        auto& conversation = m_window->session().conversation();
+        QVERIFY(!conversation.state().EngineBusy);
+
+        QTest::keyClick(m_window.get(), Qt::Key_F2);
+        auto* viewer = m_window->findChild<TwndZaznam*>(QStringLiteral("TwndZaznam"));
+        QVERIFY(viewer);
+        QVERIFY(conversation.state().EngineBusy);
+        QVERIFY(viewer->text()->toPlainText().contains(QStringLiteral("C: Ahoj")));
+        viewer->close();
+        QVERIFY(!conversation.state().EngineBusy);
+
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_F7);
+        auto* about = m_window->findChild<TwndOProgramu*>(QStringLiteral("TwndOProgramu"));
+        QVERIFY(about);
+        QVERIFY(conversation.state().EngineBusy);
+        about->close();
+        QVERIFY(!conversation.state().EngineBusy);
+
+        std::filesystem::remove(data() / "Petr" / "zapisy.txt");
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_F2);
+        QCOMPARE(m_messages.last(),
+            QStringLiteral("Chyba: Soubor se záznamem rozhovorů nelze otevřít. Pravděpodobně neexistuje !!"));
+        QVERIFY(!conversation.state().EngineBusy);
     }
 
     void popupMenuHoldsEveryCommandInOrder()

@@ -66,6 +66,10 @@ public:
     void BitBtnWithColor1Click();
     /// F6 / "Přihlásit se jako jiný uživatel".
     void PrihlaseniClick();
+    /// F2 / "Záznam rozhovorů...": the record viewer.
+    void ZaznamClick();
+    /// F7 / "O programu...": the about box.
+    void OprogramuClick();
     /// Opens the popup menu at a screen point.
     void showPopupMenu(const QPoint& at);
 

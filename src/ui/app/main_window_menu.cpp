@@ -1,10 +1,13 @@
 #include "app/input_line.h"
 #include "app/main_window.h"
+#include "launchers/about_dialog.h"
+#include "records/record_viewer.h"
 #include "text/cp1250.h"
 
 #include <QAction>
 #include <QDesktopServices>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QUrl>
 
@@ -57,7 +60,7 @@ void TwndHlavni::buildMenus()
     };
     auto launcher = [this](const Launcher& l) { return [this, l] { launch(l.target, l.missing); }; };
 
-    item(m_popup, QStringLiteral("&Záznam rozhovorů..."), QStringLiteral("Zaznam"), {});
+    item(m_popup, QStringLiteral("&Záznam rozhovorů..."), QStringLiteral("Zaznam"), [this] { ZaznamClick(); });
     item(m_popup, QStringLiteral("&Nastavení..."), QStringLiteral("Prehled"), {});
     m_plugins = m_popup->addMenu(QStringLiteral("&Pluginy"));
     m_plugins->setObjectName(QStringLiteral("Pluginy"));
@@ -72,7 +75,7 @@ void TwndHlavni::buildMenus()
     item(m_popup, QStringLiteral("&Aktualizace slovníku..."), QStringLiteral("menuUpdate"), {});
     m_popup->addSeparator();
     item(m_popup, QStringLiteral("Nápo&věda..."), QStringLiteral("Obsah"), launcher(kHelp));
-    item(m_popup, QStringLiteral("O p&rogramu..."), QStringLiteral("Oprogramu"), {});
+    item(m_popup, QStringLiteral("O p&rogramu..."), QStringLiteral("Oprogramu"), [this] { OprogramuClick(); });
     m_popup->addSeparator();
     item(m_popup, QStringLiteral("Při&hlásit se jako jiný uživatel"), QStringLiteral("Prihlaseni"),
         [this] { PrihlaseniClick(); });
@@ -90,14 +93,14 @@ void TwndHlavni::buildMenus()
         addAction(a);
     };
     shortcut(QStringLiteral("menuNapoveda"), Qt::Key_F1, launcher(kHelp));
-    shortcut(QStringLiteral("menuZaznam"), Qt::Key_F2, {});
+    shortcut(QStringLiteral("menuZaznam"), Qt::Key_F2, [this] { ZaznamClick(); });
     shortcut(QStringLiteral("menuPredchoziVeta"), Qt::Key_F3, [this] {
         m_input->setText(fromCore(m_session->conversation().state().PreviousSentence));
     });
     shortcut(QStringLiteral("menuNastaveni"), Qt::Key_F4, {});
     shortcut(QStringLiteral("menuEditor"), Qt::Key_F5, launcher(kEditor));
     shortcut(QStringLiteral("menuPrihlaseni"), Qt::Key_F6, [this] { PrihlaseniClick(); });
-    shortcut(QStringLiteral("menuOProgramu"), Qt::Key_F7, {});
+    shortcut(QStringLiteral("menuOProgramu"), Qt::Key_F7, [this] { OprogramuClick(); });
     shortcut(QStringLiteral("menuNacteniSlovniku"), Qt::Key_F8, [this] { m_session->reloadDictionary(); });
     shortcut(QStringLiteral("menuOdeslaniZapisu"), Qt::Key_F9, {});
     shortcut(QStringLiteral("menuUpdate"), Qt::Key_F10, {});
@@ -106,5 +109,32 @@ void TwndHlavni::buildMenus()
 }
 
 void TwndHlavni::showPopupMenu(const QPoint& at) { m_popup->popup(at); }
+
+void TwndHlavni::ZaznamClick()
+{
+    const auto file = m_session->profileFolder() / "zapisy.txt";
+    if (!m_session->inSession() || !std::filesystem::is_regular_file(file)) {
+        showMessage(app::MessageKind::Error, "Chyba",
+            text::w1250("Soubor se záznamem rozhovorů nelze otevřít. Pravděpodobně neexistuje !!"));
+        return;
+    }
+    m_session->conversation().setEngineBusy(true);
+    auto* viewer = new TwndZaznam(m_session->record().lines(), m_session->state().settings, this);
+    viewer->onClosed([this] { m_session->conversation().setEngineBusy(false); });
+    viewer->show();
+    viewer->text()->setFocus();
+}
+
+void TwndHlavni::OprogramuClick()
+{
+    m_session->conversation().setEngineBusy(true);
+    auto* about = new TwndOProgramu(builtInMakerDetails(), m_setup.clock->today(),
+        m_setup.paths.programFolder / "vtipy.txt", this);
+    about->onClosed([this] {
+        m_session->conversation().setEngineBusy(false);
+        m_session->conversation().restartIdleCount();
+    });
+    about->show();
+}
 
 }  // namespace tarak::ui
