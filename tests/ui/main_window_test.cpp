@@ -8,11 +8,14 @@
 #include "platform/single_instance.h"
 #include "launchers/about_dialog.h"
 #include "profiles/login_dialogs.h"
+#include "records/mail_dialog.h"
 #include "records/record_viewer.h"
 #include "records/conversation_record.h"
 #include "text/cp1250.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -53,6 +56,18 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 }
 
 
+/// Takes mails without a mail program, or refuses them when told to.
+class ScriptedMail final : public platform::MailSender {
+public:
+    std::optional<std::string> send(const platform::Mail& mail) override
+    {
+        sent.push_back(mail);
+        return failure;
+    }
+    std::vector<platform::Mail> sent;
+    std::optional<std::string> failure;
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -62,6 +77,7 @@ private:
     QTemporaryDir m_dir;
     FixedClock m_clock{QDateTime(QDate(2004, 1, 24), QTime(8, 5, 9))};
     RecordingPresenter m_messages;
+    ScriptedMail m_mail;
     std::unique_ptr<TwndHlavni> m_window;
     bool m_quit = false;
 
@@ -70,7 +86,8 @@ private:
 
     void startWindow()
     {
-        m_window = std::make_unique<TwndHlavni>(MainWindowSetup{{program(), data()}, &m_clock, &m_messages, {}});
+        m_window =
+            std::make_unique<TwndHlavni>(MainWindowSetup{{program(), data()}, &m_clock, &m_messages, {}, &m_mail});
         m_window->setQuitHandler([this] { m_quit = true; });
         QVERIFY(m_window->FormCreate({}, 1));
         m_window->show();
@@ -322,6 +339,56 @@ private Q_SLOTS:
         QCOMPARE(m_messages.last(),
             QStringLiteral("Chyba: Soubor se záznamem rozhovorů nelze otevřít. Pravděpodobně neexistuje !!"));
         QVERIFY(!conversation.state().EngineBusy);
+    }
+
+    void theRecordIsMailedToTheAuthorAndArchived()
+    {
+        startWindow();
+        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
+        signIn(QStringLiteral("heslo"));
+        QTRY_VERIFY(!m_window->loginDialog());
+        type(QStringLiteral("Ahoj"));
+        auto& conversation = m_window->session().conversation();
+
+        auto open = [this] {
+            activate();
+            QTest::keyClick(m_window.get(), Qt::Key_F9);
+            return m_window->findChild<TwndOdeslaniZapisu*>(QStringLiteral("TwndOdeslaniZapisu"));
+        };
+        auto* window = open();
+        QVERIFY(window);
+        QVERIFY(conversation.state().EngineBusy);
+
+        window->Button2Click();
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(QStringLiteral("  \r\n* Program Tarak spuštěn dne")));
+        QVERIFY(copied.contains(QStringLiteral("C: Ahoj \r\nP: Nazdar! \r\n")));
+        QVERIFY(copied.contains(QStringLiteral("\r\n\r\n\r\nVerze Windows: ")));
+        QCOMPARE(m_messages.last(), QStringLiteral("Tarak: E-mail byl zkopírován do schránky."));
+
+        m_mail.failure = "Poštovní program nepřevzal e-mail.";
+        window->Button1Click();
+        QCOMPARE(m_messages.last(), QStringLiteral("Chyba: Poštovní program nepřevzal e-mail."));
+        QVERIFY(!std::filesystem::exists(data() / "Petr" / "zapisy_stare1.txt"));
+        QVERIFY(window->isVisible());
+
+        m_mail.failure.reset();
+        window->Button1Click();
+        QCOMPARE(m_mail.sent.back().subject, std::string("Pomoc autorovi"));
+        QCOMPARE(QString::fromStdString(m_mail.sent.back().body), copied);
+        QVERIFY(m_mail.sent.back().to.starts_with("mailto:"));
+        QCOMPARE(m_messages.last(), QStringLiteral("Zpráva odeslána: Velmi děkuji, že jste mi poslal Vaše zápisy z rozhovoru !"));
+        QVERIFY(std::filesystem::exists(data() / "Petr" / "zapisy_stare1.txt"));
+        QCOMPARE(std::filesystem::file_size(data() / "Petr" / "zapisy.txt"), std::uintmax_t(0));
+        QVERIFY(!conversation.state().EngineBusy);
+
+        type(QStringLiteral("Ahoj znovu"));
+        QVERIFY(std::filesystem::file_size(data() / "Petr" / "zapisy.txt") > 0);
+        window = open();
+        window->Button1Click();
+        QVERIFY(std::filesystem::exists(data() / "Petr" / "zapisy_stare2.txt"));
+        QVERIFY2(QString::fromStdString(m_mail.sent.back().body).contains(QStringLiteral("C: Ahoj \r\n")),
+            "the second mail carries every line held in memory");
     }
 
     void popupMenuHoldsEveryCommandInOrder()

@@ -7,6 +7,7 @@
 #include "app/name_days.h"
 #include "io/error.h"
 #include "io/files.h"
+#include "records/mail_to_author.h"
 #include "text/cp1250.h"
 
 #include <QLocale>
@@ -292,6 +293,11 @@ void Session::switchUser()
     refreshDateLine(m_clock.today());
     m_conversation.resetForNewUser();
     m_host.setWindowEnabled(false);
+}
+
+profiles::FileResult Session::archiveRecord()
+{
+    return records::archiveRecord(profileFolder(), m_state.KeyText, m_recordFile);
 }
 
 void Session::reloadDictionary()

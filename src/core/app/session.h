@@ -79,6 +79,9 @@ public:
     /// The switch of user up to the reopening of the login dialog.
     void switchUser();
 
+    /// After the record was mailed: zapisy.txt is archived and begun anew.
+    profiles::FileResult archiveRecord();
+
     /// F8: loads the dictionary again, waits for it and tells so.
     void reloadDictionary();
 

@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "io/clock.h"
 #include "io/random.h"
+#include "platform/mail.h"
 #include "platform/screen_saver.h"
 
 #include <QPointer>
@@ -35,6 +36,7 @@ struct MainWindowSetup {
     const Clock* clock = nullptr;
     MessagePresenter* messages = nullptr;
     std::filesystem::path executable;  ///< for the desktop shortcut
+    platform::MailSender* mail = nullptr;  ///< the mail program; the desktop's when not given
 };
 
 /// TwndHlavni: the borderless main window of tarak. It shows the session of
@@ -70,6 +72,8 @@ public:
     void ZaznamClick();
     /// F7 / "O programu...": the about box.
     void OprogramuClick();
+    /// F9 / "Pomoc autorovi...": mailing the record to the author.
+    void OdeslaniZapisuClick();
     /// Opens the popup menu at a screen point.
     void showPopupMenu(const QPoint& at);
 
@@ -118,6 +122,7 @@ private:
     GuiActions m_actions{this};
     std::unique_ptr<app::Session> m_session;
     platform::ScreenSaverInhibitor m_screenSaver;
+    platform::DesktopMailSender m_desktopMail;
 
     TranscriptView* m_view = nullptr;
     InputLine* m_input = nullptr;

@@ -1,6 +1,7 @@
 #include "app/input_line.h"
 #include "app/main_window.h"
 #include "launchers/about_dialog.h"
+#include "records/mail_dialog.h"
 #include "records/record_viewer.h"
 #include "text/cp1250.h"
 
@@ -71,7 +72,8 @@ void TwndHlavni::buildMenus()
     item(m_plugins, QStringLiteral("&Výpočet doby stahování..."), QStringLiteral("VypocetDoby"), launcher(kStahomer));
     m_popup->addSeparator();
     item(m_popup, QStringLiteral("&Editor slovníku..."), QStringLiteral("Editorslovnku1"), launcher(kEditor));
-    item(m_popup, QStringLiteral("P&omoc autorovi..."), QStringLiteral("OdeslaniZapisu"), {});
+    item(m_popup, QStringLiteral("P&omoc autorovi..."), QStringLiteral("OdeslaniZapisu"),
+        [this] { OdeslaniZapisuClick(); });
     item(m_popup, QStringLiteral("&Aktualizace slovníku..."), QStringLiteral("menuUpdate"), {});
     m_popup->addSeparator();
     item(m_popup, QStringLiteral("Nápo&věda..."), QStringLiteral("Obsah"), launcher(kHelp));
@@ -102,7 +104,7 @@ void TwndHlavni::buildMenus()
     shortcut(QStringLiteral("menuPrihlaseni"), Qt::Key_F6, [this] { PrihlaseniClick(); });
     shortcut(QStringLiteral("menuOProgramu"), Qt::Key_F7, [this] { OprogramuClick(); });
     shortcut(QStringLiteral("menuNacteniSlovniku"), Qt::Key_F8, [this] { m_session->reloadDictionary(); });
-    shortcut(QStringLiteral("menuOdeslaniZapisu"), Qt::Key_F9, {});
+    shortcut(QStringLiteral("menuOdeslaniZapisu"), Qt::Key_F9, [this] { OdeslaniZapisuClick(); });
     shortcut(QStringLiteral("menuUpdate"), Qt::Key_F10, {});
     shortcut(QStringLiteral("menuUkazmenu"), QKeySequence(Qt::CTRL | Qt::Key_M),
         [this] { showPopupMenu(pos() + QPoint(12, 11)); });
@@ -123,6 +125,18 @@ void TwndHlavni::ZaznamClick()
     viewer->onClosed([this] { m_session->conversation().setEngineBusy(false); });
     viewer->show();
     viewer->text()->setFocus();
+}
+
+void TwndHlavni::OdeslaniZapisuClick()
+{
+    m_session->conversation().setEngineBusy(true);
+    platform::MailSender& mail = m_setup.mail ? *m_setup.mail : m_desktopMail;
+    auto* window = new TwndOdeslaniZapisu(*m_session, *m_setup.messages, mail, builtInMakerDetails(), this);
+    window->onClosed([this] {
+        m_session->conversation().setEngineBusy(false);
+        m_session->conversation().restartIdleCount();
+    });
+    window->show();
 }
 
 void TwndHlavni::OprogramuClick()

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/message_presenter.h"
+#include "platform/mail.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+
+namespace tarak::app {
+class Session;
+}
+
+namespace tarak::ui {
+
+struct MakerDetails;
+
+/// The text for the author, composed from the session's record, the system
+/// and the profile's user dictionary (Windows-1250).
+std::string composeTextForAuthor(app::Session& session, const std::string& systemText);
+
+/// TwndOdeslaniZapisu ("Pomoc autorovi"): mails the record and the user
+/// dictionary to the author, or copies the same text to the clipboard.
+class TwndOdeslaniZapisu : public QDialog {
+public:
+    TwndOdeslaniZapisu(app::Session& session, MessagePresenter& messages, platform::MailSender& mail,
+        const MakerDetails& maker, QWidget* owner);
+
+    void onClosed(std::function<void()> handler) { m_closed = std::move(handler); }
+
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    app::Session& m_session;
+    MessagePresenter& m_messages;
+    platform::MailSender& m_mail;
+    QString m_address;
+    QWidget* m_escapeClosers[2] = {nullptr, nullptr};
+    std::function<void()> m_closed;
+};
+
+}  // namespace tarak::ui
