@@ -53,6 +53,7 @@ std::unique_ptr<SdlMixerLibrary> SdlMixerLibrary::load(const char* sdlName, cons
         && resolve(s, "SDL_RWFromFile", l.RWFromFile, error) && resolve(m, "Mix_Init", l.Init, error)
         && resolve(m, "Mix_Quit", l.Quit, error) && resolve(m, "Mix_OpenAudio", l.OpenAudio, error)
         && resolve(m, "Mix_CloseAudio", l.CloseAudio, error) && resolve(m, "Mix_LoadMUS", l.LoadMUS, error)
+        && resolve(m, "Mix_LoadMUSType_RW", l.LoadMUSType_RW, error)
         && resolve(m, "Mix_FreeMusic", l.FreeMusic, error) && resolve(m, "Mix_GetMusicType", l.GetMusicType, error)
         && resolve(m, "Mix_PlayMusic", l.PlayMusic, error) && resolve(m, "Mix_HaltMusic", l.HaltMusic, error)
         && resolve(m, "Mix_PlayingMusic", l.PlayingMusic, error) && resolve(m, "Mix_VolumeMusic", l.VolumeMusic, error)

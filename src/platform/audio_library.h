@@ -29,6 +29,7 @@ struct SdlMixerLibrary {
     decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
     decltype(&::Mix_LoadMUS) LoadMUS = nullptr;
+    decltype(&::Mix_LoadMUSType_RW) LoadMUSType_RW = nullptr;
     decltype(&::Mix_FreeMusic) FreeMusic = nullptr;
     decltype(&::Mix_GetMusicType) GetMusicType = nullptr;
     decltype(&::Mix_PlayMusic) PlayMusic = nullptr;

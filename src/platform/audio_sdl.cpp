@@ -82,8 +82,13 @@ std::optional<music::MusicFormat> SdlMusicOutput::load(const std::filesystem::pa
     }
     Mix_Music* loaded = lib->LoadMUS(file.c_str());
     if (!loaded) {
+        // The mixer trusts a known extension; a file whose name does not
+        // match its content gets a second chance by content alone.
         m_error = lib->GetError();
-        return std::nullopt;
+        if (SDL_RWops* source = lib->RWFromFile(file.c_str(), "rb"))
+            loaded = lib->LoadMUSType_RW(source, MUS_NONE, 1);
+        if (!loaded)
+            return std::nullopt;
     }
     if (m_music)
         lib->FreeMusic(m_music);
