@@ -86,8 +86,12 @@ private:
 
     void startWindow()
     {
-        m_window =
-            std::make_unique<TwndHlavni>(MainWindowSetup{{program(), data()}, &m_clock, &m_messages, {}, &m_mail});
+        MainWindowSetup setup;
+        setup.paths = {program(), data()};
+        setup.clock = &m_clock;
+        setup.messages = &m_messages;
+        setup.mail = &m_mail;
+        m_window = std::make_unique<TwndHlavni>(setup);
         m_window->setQuitHandler([this] { m_quit = true; });
         QVERIFY(m_window->FormCreate({}, 1));
         m_window->show();

@@ -35,9 +35,13 @@ int runWindow(int argc, char** argv)
 
     tarak::SystemClock clock;
     tarak::ui::BoxPresenter messages;
-    tarak::ui::TwndHlavni window({{tarak::platform::programFolder(),
-                                      tarak::profiles::DataRoot(tarak::profiles::DataDirEnvironment::fromProcess())},
-        &clock, &messages, QCoreApplication::applicationFilePath().toStdString()});
+    tarak::ui::MainWindowSetup setup;
+    setup.paths = {tarak::platform::programFolder(),
+        tarak::profiles::DataRoot(tarak::profiles::DataDirEnvironment::fromProcess())};
+    setup.clock = &clock;
+    setup.messages = &messages;
+    setup.executable = QCoreApplication::applicationFilePath().toStdString();
+    tarak::ui::TwndHlavni window(setup);
     instance.onActivationRequest([&window] { window.restoreAndRaise(); });
     if (!window.FormCreate(QCoreApplication::arguments()))
         return 1;

@@ -37,6 +37,7 @@ struct MainWindowSetup {
     MessagePresenter* messages = nullptr;
     std::filesystem::path executable;  ///< for the desktop shortcut
     platform::MailSender* mail = nullptr;  ///< the mail program; the desktop's when not given
+    std::string updateServer;              ///< "http://host[:port]"; the built-in server when empty
 };
 
 /// TwndHlavni: the borderless main window of tarak. It shows the session of
@@ -74,6 +75,8 @@ public:
     void OprogramuClick();
     /// F9 / "Pomoc autorovi...": mailing the record to the author.
     void OdeslaniZapisuClick();
+    /// F10 / "Aktualizace slovníku...": the dictionary update.
+    void menuUpdateClick();
     /// Opens the popup menu at a screen point.
     void showPopupMenu(const QPoint& at);
 

@@ -1,6 +1,9 @@
 #include "app/input_line.h"
 #include "app/main_window.h"
+#include "app/integrity.h"
 #include "launchers/about_dialog.h"
+#include "platform/http_download.h"
+#include "update/update_window.h"
 #include "records/mail_dialog.h"
 #include "records/record_viewer.h"
 #include "text/cp1250.h"
@@ -74,7 +77,8 @@ void TwndHlavni::buildMenus()
     item(m_popup, QStringLiteral("&Editor slovníku..."), QStringLiteral("Editorslovnku1"), launcher(kEditor));
     item(m_popup, QStringLiteral("P&omoc autorovi..."), QStringLiteral("OdeslaniZapisu"),
         [this] { OdeslaniZapisuClick(); });
-    item(m_popup, QStringLiteral("&Aktualizace slovníku..."), QStringLiteral("menuUpdate"), {});
+    item(m_popup, QStringLiteral("&Aktualizace slovníku..."), QStringLiteral("menuUpdate"),
+        [this] { menuUpdateClick(); });
     m_popup->addSeparator();
     item(m_popup, QStringLiteral("Nápo&věda..."), QStringLiteral("Obsah"), launcher(kHelp));
     item(m_popup, QStringLiteral("O p&rogramu..."), QStringLiteral("Oprogramu"), [this] { OprogramuClick(); });
@@ -105,7 +109,7 @@ void TwndHlavni::buildMenus()
     shortcut(QStringLiteral("menuOProgramu"), Qt::Key_F7, [this] { OprogramuClick(); });
     shortcut(QStringLiteral("menuNacteniSlovniku"), Qt::Key_F8, [this] { m_session->reloadDictionary(); });
     shortcut(QStringLiteral("menuOdeslaniZapisu"), Qt::Key_F9, [this] { OdeslaniZapisuClick(); });
-    shortcut(QStringLiteral("menuUpdate"), Qt::Key_F10, {});
+    shortcut(QStringLiteral("menuUpdate"), Qt::Key_F10, [this] { menuUpdateClick(); });
     shortcut(QStringLiteral("menuUkazmenu"), QKeySequence(Qt::CTRL | Qt::Key_M),
         [this] { showPopupMenu(pos() + QPoint(12, 11)); });
 }
@@ -135,6 +139,30 @@ void TwndHlavni::OdeslaniZapisuClick()
     window->onClosed([this] {
         m_session->conversation().setEngineBusy(false);
         m_session->conversation().restartIdleCount();
+    });
+    window->show();
+}
+
+void TwndHlavni::menuUpdateClick()
+{
+    m_session->conversation().setEngineBusy(true);
+    update::UpdateSetup setup;
+    setup.server = m_setup.updateServer.empty() ? std::string(TARAK_UPDATE_SERVER) : m_setup.updateServer;
+    setup.programFolder = m_setup.paths.programFolder;
+    setup.temporaryFolder = std::filesystem::temp_directory_path();
+    setup.online = [] { return platform::hasNetworkAddress(); };
+    setup.shortDate = [](const QDate& date) { return update::localShortDate(date); };
+    setup.decimalSeparator = app::localeDecimalSeparator();
+    auto* window = new TwndUpdate(std::move(setup), *m_setup.messages, std::make_unique<platform::HttpDownloader>(),
+        std::make_unique<platform::HttpDownloader>(), this);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->onClosed([this] {
+        m_session->conversation().setEngineBusy(false);
+        m_session->conversation().restartIdleCount();
+    });
+    window->onEndProgram([this] {
+        if (m_quit)
+            m_quit();
     });
     window->show();
 }
