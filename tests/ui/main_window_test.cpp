@@ -10,6 +10,7 @@
 #include "profiles/login_dialogs.h"
 #include "records/mail_dialog.h"
 #include "records/record_viewer.h"
+#include "update/update_window.h"
 #include "records/conversation_record.h"
 #include "text/cp1250.h"
 
@@ -335,6 +336,16 @@ private Q_SLOTS:
         QVERIFY(about);
         QVERIFY(conversation.state().EngineBusy);
         about->close();
+        QVERIFY(!conversation.state().EngineBusy);
+
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_F10);
+        auto* update = m_window->findChild<TwndUpdate*>(QStringLiteral("TwndUpdate"));
+        QVERIFY(update);
+        QVERIFY(conversation.state().EngineBusy);
+        QCOMPARE(update->status(), QStringLiteral("..."));
+        QTest::keyClick(update, Qt::Key_Escape);
+        QVERIFY(!update->isVisible());
         QVERIFY(!conversation.state().EngineBusy);
 
         std::filesystem::remove(data() / "Petr" / "zapisy.txt");
