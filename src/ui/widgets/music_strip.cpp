@@ -112,6 +112,10 @@ void MusicStrip::buildControls()
 
     m_caption = new AngleLabel(QStringLiteral("Hlasitost hudby"), this);
     m_caption->setObjectName(QStringLiteral("JvAngleLabel1"));
+    // Small type keeps the turned caption, and with it the strip, low.
+    QFont small = m_caption->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    m_caption->setFont(small);
 
     m_volume = new QSlider(Qt::Vertical, this);
     m_volume->setObjectName(QStringLiteral("trackHlasitost"));
