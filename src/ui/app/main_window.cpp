@@ -6,6 +6,7 @@
 #include "widgets/car_panel.h"
 #include "widgets/digital_clock.h"
 #include "widgets/light_button.h"
+#include "widgets/music_strip.h"
 #include "widgets/scan_bar.h"
 #include "widgets/sliding_label.h"
 #include "widgets/tri_led.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -184,9 +186,8 @@ void TwndHlavni::buildWindow()
     inputRow->addWidget(m_scan2);
     centre->addLayout(inputRow);
 
-    m_musicStrip = new QWidget(this);
-    m_musicStrip->setObjectName(QStringLiteral("pnlHudba"));
-    m_musicStrip->setFixedHeight(8);
+    m_musicStrip = new MusicStrip(*m_setup.messages, m_audio.music(), this);
+    m_musicStrip->volumeSlider()->installEventFilter(this);
     centre->addWidget(m_musicStrip);
 
     body->addWidget(m_leftLights);
@@ -313,6 +314,16 @@ bool TwndHlavni::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
         m_session->conversation().restartIdleCount();
+        // Typing on the volume slider goes to the input line, as on the window.
+        if (m_musicStrip && watched == m_musicStrip->volumeSlider()) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const QString typed = key->text();
+            if (!typed.isEmpty() && typed.at(0).isPrint()
+                && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                m_input->appendTyped(typed);
+                return true;
+            }
+        }
         break;
     case QEvent::ApplicationStateChange:
         if (watched == qApp) {

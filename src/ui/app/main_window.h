@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "io/clock.h"
 #include "io/random.h"
+#include "platform/audio_sdl.h"
 #include "platform/mail.h"
 #include "platform/screen_saver.h"
 
@@ -24,6 +25,7 @@ class CarPanel;
 class DigitalClock;
 class InputLine;
 class LightButton;
+class MusicStrip;
 class ScanBar;
 class SlidingLabel;
 class TranscriptView;
@@ -57,6 +59,7 @@ public:
     QMenu* popupMenu() const { return m_popup; }
     TwndPrihlaseni* loginDialog() const;
     TranscriptView* transcriptView() const { return m_view; }
+    MusicStrip* musicStrip() const { return m_musicStrip; }
 
     /// What ends the program (closing the login dialog unsigned, the close
     /// sequence); tests replace it.
@@ -90,6 +93,10 @@ public:
     void showDateLine() override;
     void focusInput() override;
     void inhibitScreenSaver(bool inhibit) override;
+    void startMusic(const std::filesystem::path& file) override;
+    void stopMusic() override;
+    void checkMusicLamp() override;
+    void playSound(std::string_view relativePath) override;
     void sendStarted() override;
     void repaintTranscript() override;
     void startCar(int top) override;
@@ -126,6 +133,7 @@ private:
     std::unique_ptr<app::Session> m_session;
     platform::ScreenSaverInhibitor m_screenSaver;
     platform::DesktopMailSender m_desktopMail;
+    platform::Audio m_audio;
 
     TranscriptView* m_view = nullptr;
     InputLine* m_input = nullptr;
@@ -140,7 +148,7 @@ private:
     QLabel* m_date = nullptr;
     QLabel* m_nameDay = nullptr;
     DigitalClock* m_clock = nullptr;
-    QWidget* m_musicStrip = nullptr;
+    MusicStrip* m_musicStrip = nullptr;
     QMenu* m_popup = nullptr;
     QMenu* m_plugins = nullptr;
     QAction* m_pluginsAction = nullptr;
@@ -152,6 +160,7 @@ private:
     QTimer m_scanTimer;
     int m_scanStep = -1;
     bool m_closing = false;
+    bool m_closeRequested = false;  ///< the music stops for good, not for a change of user
     std::function<void()> m_quit;
 };
 

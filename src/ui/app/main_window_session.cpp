@@ -8,6 +8,7 @@
 #include "widgets/car_panel.h"
 #include "widgets/digital_clock.h"
 #include "widgets/light_button.h"
+#include "widgets/music_strip.h"
 #include "widgets/scan_bar.h"
 #include "widgets/sliding_label.h"
 #include "widgets/tri_led.h"
@@ -100,7 +101,10 @@ void TwndHlavni::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!guarded([this] { m_session->closeSequence(); })) {
+    m_closeRequested = true;
+    const bool closed = guarded([this] { m_session->closeSequence(); });
+    m_closeRequested = false;
+    if (!closed) {
         event->ignore();
         return;
     }
@@ -140,7 +144,9 @@ void TwndHlavni::applySettings(const profiles::ProfileSettings& settings, bool f
                                                  "color: palette(highlighted-text); }"
                                                  "QMenu::separator { height: 1px; background: #c0c0c8; margin: 3px 4px; }")
                                            : QString());
-    (void)fromFile;  // the volume slider comes with the music player
+    if (fromFile)
+        m_musicStrip->setVolume(settings.Hlasitost);
+    m_musicStrip->setPresetFile(fromCore(settings.PrehratSoubor));
 }
 
 std::optional<app::WindowPlacement> TwndHlavni::currentPlacement() const
@@ -148,7 +154,7 @@ std::optional<app::WindowPlacement> TwndHlavni::currentPlacement() const
     app::WindowPlacement placement;
     placement.left = pos().x();
     placement.top = pos().y();
-    placement.volume = m_session->state().settings.Hlasitost;
+    placement.volume = m_musicStrip->volume();
     return placement;
 }
 
@@ -179,6 +185,23 @@ void TwndHlavni::showDateLine()
 void TwndHlavni::focusInput() { m_input->setFocus(Qt::OtherFocusReason); }
 
 void TwndHlavni::inhibitScreenSaver(bool inhibit) { m_screenSaver.inhibit(inhibit); }
+
+void TwndHlavni::startMusic(const std::filesystem::path& file) { m_musicStrip->startMusic(file); }
+
+void TwndHlavni::stopMusic()
+{
+    if (m_closeRequested)
+        m_musicStrip->stopAtClose();
+    else
+        m_musicStrip->stop();
+}
+
+void TwndHlavni::checkMusicLamp() { m_musicStrip->checkLamp(); }
+
+void TwndHlavni::playSound(std::string_view relativePath)
+{
+    m_audio.sounds().play(m_setup.paths.programFolder / std::string(relativePath));
+}
 
 void TwndHlavni::sendStarted()
 {
