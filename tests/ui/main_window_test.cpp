@@ -8,6 +8,7 @@
 #include "platform/single_instance.h"
 #include "launchers/about_dialog.h"
 #include "profiles/login_dialogs.h"
+#include "profiles/settings_dialog.h"
 #include "records/mail_dialog.h"
 #include "records/record_viewer.h"
 #include "update/update_window.h"
@@ -336,6 +337,14 @@ private Q_SLOTS:
         QVERIFY(about);
         QVERIFY(conversation.state().EngineBusy);
         about->close();
+        QVERIFY(!conversation.state().EngineBusy);
+
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_F4);
+        auto* settings = m_window->findChild<TwndNastaveni*>(QStringLiteral("TwndNastaveni"));
+        QVERIFY(settings);
+        QVERIFY(conversation.state().EngineBusy);
+        settings->close();
         QVERIFY(!conversation.state().EngineBusy);
 
         activate();

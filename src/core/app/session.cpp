@@ -163,10 +163,8 @@ void Session::NacteniINI()
     m_inSession = true;
     m_closeStep = 0;
 
-    if (m_state.settings.DeaktivaceSetrice) {
-        m_host.inhibitScreenSaver(true);
-        m_screenSaverInhibited = true;
-    }
+    if (m_state.settings.DeaktivaceSetrice)
+        applyScreenSaverSetting();
     if (m_state.settings.PsaniVtipuPriStartu) {
         m_conversation.state().CurrentSentence.clear();
         m_conversation.NapisVtip();
@@ -293,6 +291,12 @@ void Session::switchUser()
     refreshDateLine(m_clock.today());
     m_conversation.resetForNewUser();
     m_host.setWindowEnabled(false);
+}
+
+void Session::applyScreenSaverSetting()
+{
+    m_screenSaverInhibited = m_state.settings.DeaktivaceSetrice;
+    m_host.inhibitScreenSaver(m_screenSaverInhibited);
 }
 
 profiles::FileResult Session::archiveRecord()

@@ -79,6 +79,10 @@ public:
     /// The switch of user up to the reopening of the login dialog.
     void switchUser();
 
+    /// Keeps the screen saver away (or lets it back) as DeaktivaceSetrice now
+    /// says; the close sequence undoes it.
+    void applyScreenSaverSetting();
+
     /// After the record was mailed: zapisy.txt is archived and begun anew.
     profiles::FileResult archiveRecord();
 

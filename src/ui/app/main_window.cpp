@@ -12,6 +12,7 @@
 #include "widgets/tri_led.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -128,6 +129,8 @@ TwndHlavni::TwndHlavni(MainWindowSetup setup) : m_setup(std::move(setup)), m_qui
 
 TwndHlavni::~TwndHlavni()
 {
+    // Auxiliary windows use the session: they go before it does.
+    qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
     qApp->removeEventFilter(this);
     m_session->transcript().setListener(nullptr);
 }

@@ -72,6 +72,8 @@ public:
     void BitBtnWithColor1Click();
     /// F6 / "Přihlásit se jako jiný uživatel".
     void PrihlaseniClick();
+    /// F4 / "Nastavení...": the settings dialog.
+    void PrehledClick();
     /// F2 / "Záznam rozhovorů...": the record viewer.
     void ZaznamClick();
     /// F7 / "O programu...": the about box.
@@ -118,6 +120,8 @@ private:
     QWidget* buildTitleRow();
     QWidget* buildDateLine();
     void buildMenus();
+    /// The colours and menu style of the settings, applied at once.
+    void applyLook(const profiles::ProfileSettings& settings);
     void openLoginDialog();
     void runScanBars();
     void launch(const std::string& target, const char* missingMessage);

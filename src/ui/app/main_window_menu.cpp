@@ -2,7 +2,9 @@
 #include "app/main_window.h"
 #include "app/integrity.h"
 #include "launchers/about_dialog.h"
+#include "platform/desktop_shortcut.h"
 #include "platform/http_download.h"
+#include "profiles/settings_dialog.h"
 #include "update/update_window.h"
 #include "records/mail_dialog.h"
 #include "records/record_viewer.h"
@@ -65,7 +67,7 @@ void TwndHlavni::buildMenus()
     auto launcher = [this](const Launcher& l) { return [this, l] { launch(l.target, l.missing); }; };
 
     item(m_popup, QStringLiteral("&Záznam rozhovorů..."), QStringLiteral("Zaznam"), [this] { ZaznamClick(); });
-    item(m_popup, QStringLiteral("&Nastavení..."), QStringLiteral("Prehled"), {});
+    item(m_popup, QStringLiteral("&Nastavení..."), QStringLiteral("Prehled"), [this] { PrehledClick(); });
     m_plugins = m_popup->addMenu(QStringLiteral("&Pluginy"));
     m_plugins->setObjectName(QStringLiteral("Pluginy"));
     m_pluginsAction = m_plugins->menuAction();
@@ -103,7 +105,7 @@ void TwndHlavni::buildMenus()
     shortcut(QStringLiteral("menuPredchoziVeta"), Qt::Key_F3, [this] {
         m_input->setText(fromCore(m_session->conversation().state().PreviousSentence));
     });
-    shortcut(QStringLiteral("menuNastaveni"), Qt::Key_F4, {});
+    shortcut(QStringLiteral("menuNastaveni"), Qt::Key_F4, [this] { PrehledClick(); });
     shortcut(QStringLiteral("menuEditor"), Qt::Key_F5, launcher(kEditor));
     shortcut(QStringLiteral("menuPrihlaseni"), Qt::Key_F6, [this] { PrihlaseniClick(); });
     shortcut(QStringLiteral("menuOProgramu"), Qt::Key_F7, [this] { OprogramuClick(); });
@@ -115,6 +117,23 @@ void TwndHlavni::buildMenus()
 }
 
 void TwndHlavni::showPopupMenu(const QPoint& at) { m_popup->popup(at); }
+
+void TwndHlavni::PrehledClick()
+{
+    m_session->conversation().setEngineBusy(true);
+    SettingsDialogEnvironment environment;
+    environment.executable = m_setup.executable;
+    environment.desktop = platform::desktopFolder();
+    environment.onSaved = [this](const profiles::ProfileSettings& settings) {
+        applyLook(settings);
+        m_session->applyScreenSaverSetting();
+    };
+    environment.onClosed = [this] {
+        m_session->conversation().setEngineBusy(false);
+        m_session->conversation().restartIdleCount();
+    };
+    (new TwndNastaveni(*m_session, *m_setup.messages, std::move(environment), this))->show();
+}
 
 void TwndHlavni::ZaznamClick()
 {

@@ -128,14 +128,22 @@ void TwndHlavni::showFileError(std::string_view caption, std::string_view text)
 void TwndHlavni::applySettings(const profiles::ProfileSettings& settings, bool fromFile)
 {
     move(settings.LevaPozice, settings.HorniPozice);
-    m_view->setBackground(toQColor(settings.BarvaBoxu));
-    QPalette p = m_car->palette();
-    p.setColor(QPalette::Window, toQColor(settings.BarvaBoxu));
-    m_car->setPalette(p);
+    applyLook(settings);
     if (settings.NezobrazujText) {
         const QSignalBlocker quiet(m_input);
         m_input->clear();
     }
+    if (fromFile)
+        m_musicStrip->setVolume(settings.Hlasitost);
+    m_musicStrip->setPresetFile(fromCore(settings.PrehratSoubor));
+}
+
+void TwndHlavni::applyLook(const profiles::ProfileSettings& settings)
+{
+    m_view->setBackground(toQColor(settings.BarvaBoxu));
+    QPalette p = m_car->palette();
+    p.setColor(QPalette::Window, toQColor(settings.BarvaBoxu));
+    m_car->setPalette(p);
     m_popup->setStyleSheet(settings.StylXP ? QStringLiteral(
                                                  "QMenu { font-family: Tahoma, 'DejaVu Sans'; background: #ffffff; "
                                                  "border: 1px solid #8a8a96; }"
@@ -144,9 +152,6 @@ void TwndHlavni::applySettings(const profiles::ProfileSettings& settings, bool f
                                                  "color: palette(highlighted-text); }"
                                                  "QMenu::separator { height: 1px; background: #c0c0c8; margin: 3px 4px; }")
                                            : QString());
-    if (fromFile)
-        m_musicStrip->setVolume(settings.Hlasitost);
-    m_musicStrip->setPresetFile(fromCore(settings.PrehratSoubor));
 }
 
 std::optional<app::WindowPlacement> TwndHlavni::currentPlacement() const
