@@ -2,6 +2,7 @@
 
 // Small helpers shared by the core tests.
 
+#include "engine/system_actions.h"
 #include "io/random.h"
 #include "text/cp1250.h"
 
@@ -60,6 +61,16 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+/// Commands of answers that do nothing.
+class NoActions final : public engine::SystemActions {
+public:
+    void showShutdownDialog() override {}
+    void setLockKey(engine::LockKey, bool) override {}
+    void openTray() override {}
+    void closeTray() override {}
+    void wait(int) override {}
 };
 
 inline void writeBytes(const std::filesystem::path& path, std::string_view bytes)

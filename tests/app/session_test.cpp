@@ -9,6 +9,7 @@
 
 using namespace tarak;
 using namespace tarak::app;
+using tarak::test::NoActions;
 using tarak::test::cp;
 using Lines = std::vector<std::string>;
 
@@ -40,15 +41,6 @@ public:
     std::string dateLine;
     bool windowEnabled = true;
     std::optional<WindowPlacement> placement;
-};
-
-class NoActions final : public engine::SystemActions {
-public:
-    void showShutdownDialog() override {}
-    void setLockKey(engine::LockKey, bool) override {}
-    void openTray() override {}
-    void closeTray() override {}
-    void wait(int) override {}
 };
 
 class SessionTest : public ::testing::Test {

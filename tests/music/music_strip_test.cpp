@@ -2,6 +2,8 @@
 // over a scripted sound library for the rules, over SDL's dummy driver for a
 // real track.
 
+#include "ui_test_support.h"
+
 #include "audio_files.h"
 #include "fake_music_output.h"
 #include "platform/audio_sdl.h"
@@ -18,23 +20,10 @@
 
 using namespace tarak;
 using namespace tarak::ui;
+using tarak::test::RecordingPresenter;
+using tarak::test::Shown;
 
 namespace {
-
-struct Shown {
-    app::MessageKind kind;
-    QString caption;
-    QString text;
-};
-
-class RecordingPresenter final : public MessagePresenter {
-public:
-    void show(QWidget*, app::MessageKind kind, const QString& caption, const QString& text) override
-    {
-        shown.push_back({kind, caption, text});
-    }
-    std::vector<Shown> shown;
-};
 
 /// Answers the open dialog with the next scripted file and keeps the preset.
 class ScriptedChooser final : public MusicFileChooser {

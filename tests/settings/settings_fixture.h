@@ -3,6 +3,8 @@
 // What the settings window tests share: a signed-in session in a temporary
 // program folder and data root, scripted pickers, recorded message boxes.
 
+#include "ui_test_support.h"
+
 #include "app/colours.h"
 #include "app/integrity.h"
 #include "app/login.h"
@@ -35,35 +37,14 @@ using profiles::ProfileSettings;
 namespace settings_test {
 
 inline std::string cp(const char* utf8) { return text::w1250(utf8); }
-
-struct Shown {
-    app::MessageKind kind;
-    QString caption;
-    QString text;
-};
-
-class RecordingPresenter final : public MessagePresenter {
-public:
-    void show(QWidget*, app::MessageKind kind, const QString& caption, const QString& text) override
-    {
-        shown.push_back({kind, caption, text});
-    }
-    std::vector<Shown> shown;
-};
+using tarak::test::NoActions;
+using tarak::test::RecordingPresenter;
+using tarak::test::Shown;
 
 class QuietHost final : public app::SessionHost {
 public:
     void showMessage(app::MessageKind, std::string_view, std::string_view) override {}
     void showFileError(std::string_view, std::string_view) override {}
-};
-
-class NoActions final : public engine::SystemActions {
-public:
-    void showShutdownDialog() override {}
-    void setLockKey(engine::LockKey, bool) override {}
-    void openTray() override {}
-    void closeTray() override {}
-    void wait(int) override {}
 };
 
 /// Answers the colour and file dialogs with what the test put in; records

@@ -1,6 +1,8 @@
 // The real main window and sign-in dialogs, driven as a user would, on the
 // offscreen platform.
 
+#include "ui_test_support.h"
+
 #include "app/integrity.h"
 #include "app/main_window.h"
 #include "app/transcript_view.h"
@@ -31,25 +33,9 @@
 
 using namespace tarak;
 using namespace tarak::ui;
+using tarak::test::RecordingPresenter;
 
 namespace {
-
-struct Shown {
-    app::MessageKind kind;
-    QString caption;
-    QString text;
-};
-
-/// Records the boxes instead of showing them.
-class RecordingPresenter final : public MessagePresenter {
-public:
-    void show(QWidget*, app::MessageKind kind, const QString& caption, const QString& text) override
-    {
-        shown.push_back({kind, caption, text});
-    }
-    QString last() const { return shown.empty() ? QString() : shown.back().caption + ": " + shown.back().text; }
-    std::vector<Shown> shown;
-};
 
 void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 {
