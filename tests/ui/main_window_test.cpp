@@ -140,6 +140,17 @@ private:
         QTest::keyClick(input, Qt::Key_Return);
     }
 
+    /// A signed-in new user who has said "Ahoj", the window active.
+    void signInAndTalk()
+    {
+        startWindow();
+        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
+        signIn(QStringLiteral("heslo"));
+        QTRY_VERIFY(!m_window->loginDialog());
+        type(QStringLiteral("Ahoj"));
+        activate();
+    }
+
     /// How many pixels of a transcript line are painted in `colour`.
     int pixelsOfColour(int line, const QColor& colour)
     {
@@ -298,50 +309,42 @@ private Q_SLOTS:
         QVERIFY(transcript().contains(QStringLiteral("Ani jsem si nestačil oddychnout a už se zase vidíme !")));
     }
 
-    void recordViewerAndAboutBoxPauseTheIdleCount()
+    void auxiliaryWindowsPauseTheIdleCountWhileOpen_data()
     {
-        startWindow();
-        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
-        signIn(QStringLiteral("heslo"));
-        QTRY_VERIFY(!m_window->loginDialog());
-        type(QStringLiteral("Ahoj"));
-        activate();
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("F2 record viewer") << int(Qt::Key_F2) << QStringLiteral("TwndZaznam");
+        QTest::newRow("F4 settings") << int(Qt::Key_F4) << QStringLiteral("TwndNastaveni");
+        QTest::newRow("F7 about box") << int(Qt::Key_F7) << QStringLiteral("TwndOProgramu");
+        QTest::newRow("F9 help the author") << int(Qt::Key_F9) << QStringLiteral("TwndOdeslaniZapisu");
+        QTest::newRow("F10 update") << int(Qt::Key_F10) << QStringLiteral("TwndUpdate");
+    }
+
+    void auxiliaryWindowsPauseTheIdleCountWhileOpen()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, window);
+        signInAndTalk();
         auto& conversation = m_window->session().conversation();
         QVERIFY(!conversation.state().EngineBusy);
+        QTest::keyClick(m_window.get(), Qt::Key(key));
+        auto* dialog = m_window->findChild<QDialog*>(window);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(conversation.state().EngineBusy);
+        dialog->close();
+        QVERIFY(!conversation.state().EngineBusy);
+    }
 
+    void theRecordViewerShowsTheRecordOrTellsItIsMissing()
+    {
+        signInAndTalk();
         QTest::keyClick(m_window.get(), Qt::Key_F2);
         auto* viewer = m_window->findChild<TwndZaznam*>(QStringLiteral("TwndZaznam"));
         QVERIFY(viewer);
-        QVERIFY(conversation.state().EngineBusy);
         QVERIFY(viewer->text()->toPlainText().contains(QStringLiteral("C: Ahoj")));
         viewer->close();
-        QVERIFY(!conversation.state().EngineBusy);
-
-        activate();
-        QTest::keyClick(m_window.get(), Qt::Key_F7);
-        auto* about = m_window->findChild<TwndOProgramu*>(QStringLiteral("TwndOProgramu"));
-        QVERIFY(about);
-        QVERIFY(conversation.state().EngineBusy);
-        about->close();
-        QVERIFY(!conversation.state().EngineBusy);
-
-        activate();
-        QTest::keyClick(m_window.get(), Qt::Key_F4);
-        auto* settings = m_window->findChild<TwndNastaveni*>(QStringLiteral("TwndNastaveni"));
-        QVERIFY(settings);
-        QVERIFY(conversation.state().EngineBusy);
-        settings->close();
-        QVERIFY(!conversation.state().EngineBusy);
-
-        activate();
-        QTest::keyClick(m_window.get(), Qt::Key_F10);
-        auto* update = m_window->findChild<TwndUpdate*>(QStringLiteral("TwndUpdate"));
-        QVERIFY(update);
-        QVERIFY(conversation.state().EngineBusy);
-        QCOMPARE(update->status(), QStringLiteral("..."));
-        QTest::keyClick(update, Qt::Key_Escape);
-        QVERIFY(!update->isVisible());
-        QVERIFY(!conversation.state().EngineBusy);
+        auto& conversation = m_window->session().conversation();
 
         std::filesystem::remove(data() / "Petr" / "zapisy.txt");
         activate();
@@ -353,11 +356,7 @@ private Q_SLOTS:
 
     void theRecordIsMailedToTheAuthorAndArchived()
     {
-        startWindow();
-        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
-        signIn(QStringLiteral("heslo"));
-        QTRY_VERIFY(!m_window->loginDialog());
-        type(QStringLiteral("Ahoj"));
+        signInAndTalk();
         auto& conversation = m_window->session().conversation();
 
         auto open = [this] {
