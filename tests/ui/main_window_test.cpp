@@ -237,11 +237,7 @@ private Q_SLOTS:
 
     void linesArePaintedInTheColoursOfTheirKind()
     {
-        startWindow();
-        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
-        signIn(QStringLiteral("heslo"));
-        QTRY_VERIFY(!m_window->loginDialog());
-        type(QStringLiteral("Ahoj"));
+        signInAndTalk();
         const int greeting = int(transcript().indexOf(QStringLiteral("Vítám tě, nový uživateli !!!")));
         const int user = int(transcript().size()) - 2;
         const int reply = int(transcript().size()) - 1;
@@ -294,12 +290,7 @@ private Q_SLOTS:
 
     void switchOfUserReopensTheLoginDialog()
     {
-        startWindow();
-        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
-        signIn(QStringLiteral("heslo"));
-        QTRY_VERIFY(!m_window->loginDialog());
-        type(QStringLiteral("Ahoj"));
-        activate();
+        signInAndTalk();
         QTest::keyClick(m_window.get(), Qt::Key_F6);
         QVERIFY(login());
         QVERIFY(!m_window->isEnabled());
