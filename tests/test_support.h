@@ -41,6 +41,15 @@ private:
     std::deque<int> m_values;
 };
 
+/// A byte string from byte values (for bytes a literal cannot show plainly).
+inline std::string bytes(std::initializer_list<int> values)
+{
+    std::string out;
+    for (const int v : values)
+        out += static_cast<char>(v);
+    return out;
+}
+
 /// A fresh folder under the system's temporary folder, removed afterwards.
 class TempDir {
 public:

@@ -1,5 +1,7 @@
 #include "profiles/password_codec.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,13 +9,7 @@
 namespace tarak::profiles {
 namespace {
 
-std::string bytes(std::initializer_list<int> values)
-{
-    std::string out;
-    for (const int v : values)
-        out += static_cast<char>(v);
-    return out;
-}
+using tarak::test::bytes;
 
 struct CodecCase {
     const char* what;

@@ -2,18 +2,14 @@
 
 #include "records/conversation_record.h"
 
+#include "test_support.h"
+
 #include <gtest/gtest.h>
 
 namespace tarak::records {
 namespace {
 
-std::string bytes(std::initializer_list<int> values)
-{
-    std::string out;
-    for (const int v : values)
-        out += static_cast<char>(v);
-    return out;
-}
+using tarak::test::bytes;
 
 struct ShiftCase {
     const char* what;
