@@ -12,18 +12,10 @@
 using namespace kartot;
 using namespace kartot::test;
 
-class EditorTest : public QObject {
+class EditorTest : public WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TwndHlavni> open()
-    {
-        auto window = std::make_unique<TwndHlavni>(dataFile(), QLocale("cs_CZ"), &m_dialogs);
-        window->show();
-        return window;
-    }
-    QString dataFile() const { return m_dir->filePath("data.txt"); }
-
     /// Selects `row` and presses Editovat; returns the editor that opened.
     static TwndEdit* edit(TwndHlavni* w, int row)
     {
@@ -50,15 +42,10 @@ private:
         child<QLineEdit>(e, qPrintable(QStringLiteral("Edit%1").arg(number)))->setText(text);
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    RecordingDialogs m_dialogs;
-
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_dialogs.shown.clear();
+        QVERIFY(freshFolder());
     }
 
     void opensWithTheSelectedContactNotModal()

@@ -12,27 +12,13 @@
 using namespace kartot;
 using namespace kartot::test;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<TwndHlavni> open()
-    {
-        auto window = std::make_unique<TwndHlavni>(dataFile(), QLocale("cs_CZ"), &m_dialogs);
-        window->show();
-        return window;
-    }
-    QString dataFile() const { return m_dir->filePath("data.txt"); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    RecordingDialogs m_dialogs;
 
 private Q_SLOTS:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        m_dialogs.shown.clear();
+        QVERIFY(freshFolder());
     }
 
     void startShowsTheFileWithNothingSelected()

@@ -82,4 +82,28 @@ inline QStringList listed(QWidget* window)
     return names;
 }
 
+/// What the window tests share: a fresh folder with data.txt and the
+/// message boxes recorded instead of shown.
+class WindowFixture : public QObject {
+protected:
+    std::unique_ptr<TwndHlavni> open()
+    {
+        auto window = std::make_unique<TwndHlavni>(dataFile(), QLocale("cs_CZ"), &m_dialogs);
+        window->show();
+        return window;
+    }
+    QString dataFile() const { return m_dir->filePath("data.txt"); }
+
+    /// For each test's init(): a new folder, no boxes shown yet.
+    bool freshFolder()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_dialogs.shown.clear();
+        return m_dir->isValid();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    RecordingDialogs m_dialogs;
+};
+
 }  // namespace kartot::test
