@@ -132,7 +132,7 @@ QPixmap programIcon(int size)
 
 TwndOProgramu::TwndOProgramu(const MakerDetails& maker, const QDate& today, std::filesystem::path jokesFile,
     QWidget* owner)
-    : QDialog(owner), m_jokesFile(std::move(jokesFile))
+    : AuxiliaryWindow(owner), m_jokesFile(std::move(jokesFile))
 {
     setObjectName(QStringLiteral("TwndOProgramu"));
     setWindowTitle(QStringLiteral("O programu"));
@@ -264,15 +264,6 @@ bool TwndOProgramu::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TwndOProgramu::closeEvent(QCloseEvent* event)
-{
-    if (m_closed) {
-        auto closed = std::move(m_closed);
-        m_closed = nullptr;
-        closed();
-    }
-    QDialog::closeEvent(event);
-}
 
 TwndStat::TwndStat(const std::filesystem::path& jokesFile, QWidget* owner) : QDialog(owner)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDate>
-#include <QDialog>
+#include "app/auxiliary_window.h"
 
 #include <filesystem>
 #include <functional>
@@ -31,18 +31,16 @@ int countJokes(const std::filesystem::path& jokesFile);
 /// TwndOProgramu: what the program is, its version, its maker and links, and
 /// the way to the statistics. Ctrl+T, A, R, A, K shows a hidden picture;
 /// Ctrl+Shift+click on the icon makes the background see-through.
-class TwndOProgramu : public QDialog {
+class TwndOProgramu : public AuxiliaryWindow {
 public:
     TwndOProgramu(const MakerDetails& maker, const QDate& today, std::filesystem::path jokesFile, QWidget* owner);
 
-    void onClosed(std::function<void()> handler) { m_closed = std::move(handler); }
     bool pictureShown() const;
     bool seeThrough() const { return m_seeThrough; }
     void toggleSeeThrough();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void keyInSequence(QKeyEvent* event);
@@ -51,7 +49,6 @@ private:
     QWidget* m_picture;
     int m_position = 1;
     bool m_seeThrough = false;
-    std::function<void()> m_closed;
 };
 
 /// TwndStat: fixed figures about the program and its dictionary, and the

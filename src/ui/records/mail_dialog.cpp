@@ -40,7 +40,7 @@ std::string composeTextForAuthor(app::Session& session, const std::string& syste
 
 TwndOdeslaniZapisu::TwndOdeslaniZapisu(app::Session& session, MessagePresenter& messages,
     platform::MailSender& mail, const MakerDetails& maker, QWidget* owner)
-    : QDialog(owner), m_session(session), m_messages(messages), m_mail(mail), m_address(maker.mail)
+    : AuxiliaryWindow(owner), m_session(session), m_messages(messages), m_mail(mail), m_address(maker.mail)
 {
     setObjectName(QStringLiteral("TwndOdeslaniZapisu"));
     setWindowTitle(QStringLiteral("Pomoc autorovi"));
@@ -132,14 +132,5 @@ bool TwndOdeslaniZapisu::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TwndOdeslaniZapisu::closeEvent(QCloseEvent* event)
-{
-    if (m_closed) {
-        auto closed = std::move(m_closed);
-        m_closed = nullptr;
-        closed();
-    }
-    QDialog::closeEvent(event);
-}
 
 }  // namespace tarak::ui

@@ -3,7 +3,7 @@
 #include "app/message_presenter.h"
 #include "platform/mail.h"
 
-#include <QDialog>
+#include "app/auxiliary_window.h"
 
 #include <functional>
 
@@ -23,18 +23,16 @@ std::string composeTextForAuthor(app::Session& session, const std::string& syste
 
 /// TwndOdeslaniZapisu ("Pomoc autorovi"): mails the record and the user
 /// dictionary to the author, or copies the same text to the clipboard.
-class TwndOdeslaniZapisu : public QDialog {
+class TwndOdeslaniZapisu : public AuxiliaryWindow {
 public:
     TwndOdeslaniZapisu(app::Session& session, MessagePresenter& messages, platform::MailSender& mail,
         const MakerDetails& maker, QWidget* owner);
 
-    void onClosed(std::function<void()> handler) { m_closed = std::move(handler); }
 
     void Button1Click();
     void Button2Click();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -44,7 +42,6 @@ private:
     platform::MailSender& m_mail;
     QString m_address;
     QWidget* m_escapeClosers[2] = {nullptr, nullptr};
-    std::function<void()> m_closed;
 };
 
 }  // namespace tarak::ui

@@ -71,7 +71,7 @@ RecordLineKind recordLineKind(const std::string& line)
 
 TwndZaznam::TwndZaznam(const std::vector<std::string>& record, const profiles::ProfileSettings& settings,
     QWidget* owner)
-    : QDialog(owner)
+    : AuxiliaryWindow(owner)
 {
     setObjectName(QStringLiteral("TwndZaznam"));
     setWindowTitle(QStringLiteral("Zobrazení záznamu rozhovorů"));
@@ -140,14 +140,5 @@ void TwndZaznam::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void TwndZaznam::closeEvent(QCloseEvent* event)
-{
-    if (m_closed) {
-        auto closed = std::move(m_closed);
-        m_closed = nullptr;
-        closed();
-    }
-    QDialog::closeEvent(event);
-}
 
 }  // namespace tarak::ui

@@ -2,7 +2,7 @@
 
 #include "profiles/profile_settings.h"
 
-#include <QDialog>
+#include "app/auxiliary_window.h"
 
 #include <functional>
 #include <string>
@@ -19,18 +19,16 @@ RecordLineKind recordLineKind(const std::string& line);
 
 /// TwndZaznam: a read-only snapshot of the conversation record, each line in
 /// the colour of its speaker, taken from the settings whenever it is painted.
-class TwndZaznam : public QDialog {
+class TwndZaznam : public AuxiliaryWindow {
 public:
     TwndZaznam(const std::vector<std::string>& record, const profiles::ProfileSettings& settings, QWidget* owner);
 
     /// Called once when the viewer closes, however it closes.
-    void onClosed(std::function<void()> handler) { m_closed = std::move(handler); }
 
     QPlainTextEdit* text() const { return m_text; }
     RecordLineKind kindOf(int line) const { return m_kinds.at(std::size_t(line)); }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,7 +36,6 @@ private:
     QPlainTextEdit* m_text;
     std::function<void()> m_refreshColours;
     std::vector<RecordLineKind> m_kinds;
-    std::function<void()> m_closed;
 };
 
 }  // namespace tarak::ui

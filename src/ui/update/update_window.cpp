@@ -24,7 +24,7 @@ QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
 TwndUpdate::TwndUpdate(update::UpdateSetup setup, MessagePresenter& messages,
     std::unique_ptr<update::Downloader> control, std::unique_ptr<update::Downloader> dictionary, QWidget* owner)
-    : QDialog(owner), m_messages(messages), m_control(std::move(control)), m_dictionary(std::move(dictionary))
+    : AuxiliaryWindow(owner), m_messages(messages), m_control(std::move(control)), m_dictionary(std::move(dictionary))
 {
     setObjectName(QStringLiteral("TwndUpdate"));
     setWindowTitle(QStringLiteral("Aktualizace slovníku"));
@@ -119,11 +119,5 @@ void TwndUpdate::endProgram()
         m_endProgram();
 }
 
-void TwndUpdate::done(int result)
-{
-    if (isVisible() && m_closed)
-        m_closed();
-    QDialog::done(result);
-}
 
 }  // namespace tarak::ui

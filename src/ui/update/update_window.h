@@ -3,7 +3,7 @@
 #include "app/message_presenter.h"
 #include "update/dictionary_update.h"
 
-#include <QDialog>
+#include "app/auxiliary_window.h"
 
 #include <functional>
 #include <memory>
@@ -15,13 +15,12 @@ namespace tarak::ui {
 
 /// TwndUpdate ("Aktualizace slovníku"): fetches a newer dictionary. Closing
 /// only hides it: a transfer under way goes on and still reports.
-class TwndUpdate : public QDialog, public update::UpdateView {
+class TwndUpdate : public AuxiliaryWindow, public update::UpdateView {
 public:
     TwndUpdate(update::UpdateSetup setup, MessagePresenter& messages, std::unique_ptr<update::Downloader> control,
         std::unique_ptr<update::Downloader> dictionary, QWidget* owner);
     ~TwndUpdate() override;
 
-    void onClosed(std::function<void()> handler) { m_closed = std::move(handler); }
     /// What askYesNo answers in tests instead of asking.
     void setAnswer(std::function<bool()> answer) { m_answer = std::move(answer); }
     void onEndProgram(std::function<void()> handler) { m_endProgram = std::move(handler); }
@@ -38,8 +37,6 @@ public:
     void information(const std::string& text) override;
     void endProgram() override;
 
-    /// Escape, the close box and close() all end here; the window only hides.
-    void done(int result) override;
 
 private:
     MessagePresenter& m_messages;
@@ -51,7 +48,6 @@ private:
     QLabel* m_total;
     QProgressBar* m_progress;
     bool m_busyCursor = false;
-    std::function<void()> m_closed;
     std::function<bool()> m_answer;
     std::function<void()> m_endProgram;
 };
