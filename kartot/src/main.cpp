@@ -1,17 +1,29 @@
+#include "contacts/data_location.h"
+#include "contacts/errors.h"
+#include "contacts/name_order.h"
+#include "translations/qt_czech.h"
+#include "windows/dialogs.h"
 #include "windows/twnd_hlavni.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLocale>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kartot"));
+    tarak::installQtCzechTranslations(app);
 
-    // The contacts live beside the program, wherever it was installed.
-    const QString dataFile = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data.txt"));
-    kartot::TwndHlavni window(dataFile, QLocale::system());
+    // The contacts live beside the program, unless the program's folder
+    // belongs to someone else (an installed copy): then in the user's data folder.
+    QString dataFile;
+    try {
+        dataFile = kartot::dataFileLocation(QCoreApplication::applicationDirPath(),
+                                            [](const char* variable) { return qgetenv(variable); });
+    } catch (const kartot::KartotError& e) {
+        kartot::MessageBoxDialogs().error(nullptr, e.message());
+        return 1;
+    }
+    kartot::TwndHlavni window(dataFile, kartot::systemCollationLocale());
     window.show();
     return app.exec();
 }

@@ -243,7 +243,7 @@ TEST_F(AddressBookTest, SavingARemovedContactChangesNothing)
     const ContactId b = book.idAt(1);
     book.remove(1);
     const QByteArray before = bytes();
-    EXPECT_THROW(book.Ulozit(b, makeContact({"B2"})), ContactGone);
+    EXPECT_EQ(book.Ulozit(b, makeContact({"B2"})), AddressBook::SaveOutcome::Removed);
     EXPECT_EQ(bytes(), before);
     EXPECT_EQ(names(book), QStringList{"A"});
 }
@@ -320,7 +320,7 @@ TEST_F(AddressBookTest, FailedWriteLeavesTheFileWhole)
             EXPECT_THROW(c.step(book), FileError);
         }
         EXPECT_EQ(bytes(), file);
-        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"data.txt"});
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"data.txt"});
         EXPECT_EQ(names(book), (QStringList{"Zedník", "Adámek", "Malý"}));
     }
 }

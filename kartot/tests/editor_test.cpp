@@ -20,7 +20,7 @@ private:
     static TwndEdit* edit(TwndHlavni* w, int row)
     {
         const auto before = w->findChildren<TwndEdit*>();
-        child<QListWidget>(w, "lstJmena")->setCurrentRow(row);
+        selectRow(w, row);
         child<QPushButton>(w, "btnEdit")->click();
         for (TwndEdit* e : w->findChildren<TwndEdit*>()) {
             if (!before.contains(e))
@@ -63,7 +63,7 @@ private Q_SLOTS:
         QCOMPARE(fields(e), (QStringList{"Černý Petr", "Údolní 7", "541", "542", "602", "a@b.cz , c@d.cz",
                                          "Žije v Brně."}));
         QVERIFY(child<QPushButton>(e, "btnUlozit"));
-        QCOMPARE(child<QPushButton>(e, "btnUlozit")->text(), QStringLiteral("Uložit"));
+        QCOMPARE(child<QPushButton>(e, "btnUlozit")->text().remove(u'&'), QStringLiteral("Uložit"));
         QVERIFY2(edit(w.get(), 0) != e, "each Editovat opens a window of its own");
     }
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
             child<QLineEdit>(w.get(), "editJmeno")->setText("Adam");
             child<QPushButton>(w.get(), "btnPridat")->click();
         } else if (meanwhile == "remove") {
-            child<QListWidget>(w.get(), "lstJmena")->setCurrentRow(0);
+            selectRow(w.get(), 0);
             child<QPushButton>(w.get(), "btnOdstranit")->click();
         } else {
             TwndEdit* other = edit(w.get(), 2);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(dataFile(), record({"Adámek"}) + record({"Bílý"})));
         const auto w = open();
         TwndEdit* e = edit(w.get(), 1);
-        child<QListWidget>(w.get(), "lstJmena")->setCurrentRow(1);
+        selectRow(w.get(), 1);
         child<QPushButton>(w.get(), "btnOdstranit")->click();
         const QByteArray before = readAll(dataFile());
 

@@ -31,7 +31,7 @@ private Q_SLOTS:
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(listed(w.get()), (QStringList{"Zedník Karel", "Adámek Jan"}));
-        QVERIFY(child<QListWidget>(w.get(), "lstJmena")->selectedItems().isEmpty());
+        QVERIFY(selectedRows(w.get()).isEmpty());
         QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
         QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->isReadOnly());
         QVERIFY(m_dialogs.shown.isEmpty());
@@ -42,8 +42,8 @@ private Q_SLOTS:
         QVERIFY(writeAll(dataFile(), record({"Novák", "x"}) + record({"Černý Petr", "Dlouhá 5, Praha", "222 333 444", "",
                                                                        "602 111 222", "a@b.cz , c@d.cz", "Volat večer"})));
         const auto w = open();
-        auto* list = child<QListWidget>(w.get(), "lstJmena");
-        const QRect rect = list->visualItemRect(list->item(1));
+        QAbstractItemView* list = nameList(w.get());
+        const QRect rect = list->visualRect(list->model()->index(1, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
         QCOMPARE(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText(),
                  QStringLiteral("Adresa: Dlouhá 5, Praha\nTelefon domů: 222 333 444\nTelefon do práce: \n"
@@ -79,8 +79,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(dataFile(), record({"Nováková Eva"}) + record({"Adámek Jan"})));
         const auto w = open();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        auto* list = child<QListWidget>(w.get(), "lstJmena");
-        list->setCurrentRow(1);
+        selectRow(w.get(), 1);
         type(child<QLineEdit>(w.get(), "editJmeno"), "Černý Petr");
         type(child<QLineEdit>(w.get(), "editAdresa"), "Údolní 7");
         type(child<QLineEdit>(w.get(), "editTelefonDomu"), "541");
@@ -98,7 +97,7 @@ private Q_SLOTS:
         QTRY_VERIFY(child<QLineEdit>(w.get(), "editJmeno")->hasFocus());
 
         QCOMPARE(listed(w.get()), (QStringList{"Adámek Jan", "Černý Petr", "Nováková Eva"}));
-        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(selectedRows(w.get()).isEmpty());
         QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
         QCOMPARE(readAll(dataFile()),
                  record({"Adámek Jan"})
@@ -138,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(writeAll(dataFile(), record({"Novák"})));
         const auto w = open();
         if (afterAddition) {
-            child<QListWidget>(w.get(), "lstJmena")->setCurrentRow(0);
+            selectRow(w.get(), 0);
             child<QLineEdit>(w.get(), "editJmeno")->setText("Adámek");
             child<QPushButton>(w.get(), "btnPridat")->click();
         }
@@ -156,11 +155,11 @@ private Q_SLOTS:
     {
         QVERIFY(writeAll(dataFile(), record({"Adámek", "1"}) + record({"Bílý", "2"}) + record({"Cína", "3"})));
         const auto w = open();
-        child<QListWidget>(w.get(), "lstJmena")->setCurrentRow(1);
+        selectRow(w.get(), 1);
         child<QPushButton>(w.get(), "btnOdstranit")->click();
         QVERIFY(m_dialogs.shown.isEmpty());
         QCOMPARE(listed(w.get()), (QStringList{"Adámek", "Cína"}));
-        QVERIFY(child<QListWidget>(w.get(), "lstJmena")->selectedItems().isEmpty());
+        QVERIFY(selectedRows(w.get()).isEmpty());
         QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
         QCOMPARE(readAll(dataFile()), record({"Adámek", "1"}) + record({"Cína", "3"}));
     }

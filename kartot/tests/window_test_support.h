@@ -8,7 +8,8 @@
 
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -25,19 +26,39 @@ public:
         QString kind;
         QString title;
         QString text;
+        QString details = {};
     };
 
     void warning(QWidget*, const QString& title, const QString& text) override
     {
         shown.append({QStringLiteral("warning"), title, text});
     }
-    void notice(QWidget*, const QString& text) override
+    void notice(QWidget*, const QString& text, const QString& details) override
     {
-        shown.append({QStringLiteral("notice"), kApplicationTitle, text});
+        shown.append({QStringLiteral("notice"), kApplicationTitle, text, details});
     }
     void error(QWidget*, const QString& text) override { shown.append({QStringLiteral("error"), kApplicationTitle, text}); }
+    bool question(QWidget*, const QString& title, const QString& text) override
+    {
+        shown.append({QStringLiteral("question"), title, text});
+        return answers.isEmpty() ? false : answers.takeFirst();
+    }
+    QString openFileName(QWidget*, const QString& caption, const QString&) override
+    {
+        shown.append({QStringLiteral("open"), caption, {}});
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
+    QString saveFileName(QWidget*, const QString& caption, const QString& suggested, const QString&) override
+    {
+        shown.append({QStringLiteral("save"), caption, suggested});
+        return files.isEmpty() ? QString() : files.takeFirst();
+    }
 
     QList<Shown> shown;
+    /// The answers to the next questions (none left: Ne).
+    QList<bool> answers;
+    /// The files the next file dialogs choose (none left: cancelled).
+    QStringList files;
 };
 
 /// The data.txt lines of one contact (Windows-1250, encoded by Qt's own
@@ -73,13 +94,35 @@ W* child(QWidget* parent, const char* name)
     return parent->findChild<W*>(QLatin1String(name));
 }
 
+inline QAbstractItemView* nameList(QWidget* window)
+{
+    return child<QAbstractItemView>(window, "lstJmena");
+}
+
+/// The names the list shows, top to bottom.
 inline QStringList listed(QWidget* window)
 {
     QStringList names;
-    auto* list = child<QListWidget>(window, "lstJmena");
-    for (int i = 0; i < list->count(); ++i)
-        names << list->item(i)->text();
+    const QAbstractItemModel* model = nameList(window)->model();
+    for (int i = 0; i < model->rowCount(); ++i)
+        names << model->index(i, 0).data().toString();
     return names;
+}
+
+/// Selects the list's `row` as a click would.
+inline void selectRow(QWidget* window, int row)
+{
+    QAbstractItemView* list = nameList(window);
+    list->selectionModel()->setCurrentIndex(list->model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+/// The rows of the list that are selected.
+inline QList<int> selectedRows(QWidget* window)
+{
+    QList<int> rows;
+    for (const QModelIndex& i : nameList(window)->selectionModel()->selectedIndexes())
+        rows << i.row();
+    return rows;
 }
 
 /// What the window tests share: a fresh folder with data.txt and the

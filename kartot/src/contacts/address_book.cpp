@@ -1,113 +1,223 @@
 #include "contacts/address_book.h"
 
 #include "contacts/contact_format.h"
+#include "contacts/contact_search.h"
 #include "contacts/errors.h"
-#include "contacts/name_order.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 namespace kartot {
 namespace {
 
-QString identityKey(const Contact& c)
-{
-    QString key;
-    for (const QString& f : c.fields) {
-        key += f;
-        key += u'\n';
-    }
-    return key;
-}
-
-template <typename Entries>
-QList<Contact> contactsOf(const Entries& entries)
-{
-    QList<Contact> out;
-    out.reserve(entries.size());
-    for (const auto& e : entries)
-        out.append(e.contact);
-    return out;
-}
+/// How many removals Vrátit can take back.
+constexpr qsizetype kRemovedKept = 100;
 
 }  // namespace
 
 AddressBook::AddressBook(const QString& dataFile, const QLocale& collationLocale)
-    : m_file(dataFile), m_collator(nameCollator(collationLocale))
+    : m_file(dataFile), m_order(collationLocale)
 {
+}
+
+const QByteArray& AddressBook::stored(const Entry& e) const
+{
+    if (e.stored.isEmpty())
+        e.stored = formatContact(e.contact);
+    return e.stored;
+}
+
+QByteArray AddressBook::fileBytes(const QList<Entry>& table) const
+{
+    qsizetype size = 0;
+    for (const Entry& e : table)
+        size += stored(e).size();
+    QByteArray out;
+    out.reserve(size);
+    for (const Entry& e : table)
+        out += stored(e);
+    return out;
+}
+
+void AddressBook::write(QList<Entry> table)
+{
+    m_stamp = m_file.replace(fileBytes(table));
+    m_table = std::move(table);
+    m_appended.reset();
 }
 
 void AddressBook::NactiData()
 {
-    if (m_appended) {
-        const QList<Entry> expected = std::move(*m_appended);
-        m_appended.reset();
-        reload(expected);
-    } else {
-        reload(m_table);
+    if (!m_loaded) {
+        const ContactFile::Lock lock = m_file.lock();
+        removeStaleTemporaries();
     }
+    if (m_appended && m_appended->current && m_file.stamp() == m_appended->stamp) {
+        // The file is exactly what this copy made of it: no need to read 10 MB back.
+        m_table = std::move(m_appended->table);
+        m_stamp = m_appended->stamp;
+        m_appended.reset();
+        return;
+    }
+    const QList<Entry> known = m_appended ? m_appended->table : m_table;
+    reload(m_file.load(), known);
+    m_appended.reset();
 }
 
-void AddressBook::reload(const QList<Entry>& expected)
+void AddressBook::reload(const ContactFile::Contents& contents, const QList<Entry>& known)
 {
-    const QList<Contact> loaded = m_file.read();
+    QList<StoredContact> loaded = parseStoredContacts(contents.bytes);
 
-    QHash<QString, QList<ContactId>> known;
-    for (const Entry& e : expected)
-        known[identityKey(e.contact)].append(e.id);
-
-    QList<Entry> table;
-    table.reserve(loaded.size());
-    for (const Contact& c : loaded) {
-        const auto it = known.find(identityKey(c));
-        ContactId id = 0;
-        if (it != known.end() && !it->isEmpty())
-            id = it->takeFirst();
+    // A contact keeps its identity when it is found again unchanged; failing
+    // that, a contact of the same name that another copy changed takes it over.
+    QHash<QByteArray, QList<qsizetype>> byBytes;
+    for (qsizetype i = 0; i < known.size(); ++i)
+        byBytes[stored(known[i])].append(i);
+    QList<bool> taken(known.size(), false);
+    QList<Entry> table(loaded.size());
+    QList<qsizetype> unmatched;
+    for (qsizetype row = 0; row < loaded.size(); ++row) {
+        Entry& e = table[row];
+        e.contact = std::move(loaded[row].contact);
+        e.stored = std::move(loaded[row].stored);
+        const auto it = byBytes.find(stored(e));
+        if (it != byBytes.end() && !it->isEmpty()) {
+            const qsizetype k = it->takeFirst();
+            taken[k] = true;
+            e.id = known[k].id;
+            e.key = known[k].key;
+            e.searchText = known[k].searchText;
+        } else {
+            unmatched.append(row);
+        }
+    }
+    QHash<QString, QList<qsizetype>> byName;
+    for (qsizetype k = 0; k < known.size(); ++k) {
+        if (!taken[k])
+            byName[known[k].contact.name()].append(k);
+    }
+    for (const qsizetype row : unmatched) {
+        const auto it = byName.find(table[row].contact.name());
+        if (it != byName.end() && !it->isEmpty())
+            table[row].id = known[it->takeFirst()].id;
         else
-            id = m_nextId++;
-        table.append(Entry{id, c});
+            table[row].id = m_nextId++;
     }
     m_table = std::move(table);
+    m_stamp = contents.stamp;
+    m_loaded = true;
+    ++m_generation;
+}
+
+void AddressBook::takeInChanges()
+{
+    if (!m_loaded || m_file.stamp() != m_stamp)
+        reload(m_file.load(), m_table);
 }
 
 void AddressBook::append(const Contact& c)
 {
-    m_file.append(c);
-    QList<Entry> expected = m_appended ? *m_appended : m_table;
-    expected.append(Entry{m_nextId++, c});
-    m_appended = std::move(expected);
+    append(QList<Contact>{c});
 }
 
-void AddressBook::Ulozit(ContactId id, const Contact& edited)
+void AddressBook::append(const QList<Contact>& contacts)
 {
+    QList<Entry> added;
+    QList<Contact> composedContacts;
+    for (const Contact& c : contacts) {
+        Entry entry{0, composed(c), {}, {}, {}};
+        entry.stored = formatContact(entry.contact);  // refuses what the file cannot carry before anything is written
+        composedContacts.append(entry.contact);
+        added.append(std::move(entry));
+    }
+
+    const ContactFile::Lock lock = m_file.lock();
+    // Unless someone else wrote the file since this copy last did, the table
+    // after the append is known without reading the file back.
+    const FileStamp now = m_file.stamp();
+    const bool current = m_appended ? m_appended->current && now == m_appended->stamp : m_loaded && now == m_stamp;
+    QList<Entry> table = m_appended ? m_appended->table : m_table;
+    const FileStamp written = m_file.append(composedContacts);
+    for (Entry& e : added) {
+        e.id = m_nextId++;
+        table.append(std::move(e));
+    }
+    m_appended = Pending{std::move(table), written, current};
+}
+
+AddressBook::SaveOutcome AddressBook::Ulozit(ContactId id, const Contact& edited, const std::optional<Contact>& opened)
+{
+    const Contact contact = composed(edited);
+    if (const auto problem = checkContact(contact))
+        throw UnsavableText(*problem);
+
+    const ContactFile::Lock lock = m_file.lock();
+    takeInChanges();
     const auto row = rowOf(id);
     if (!row)
-        throw ContactGone(QStringLiteral("Kontakt „%1“ už v adresáři není, změny nelze uložit.").arg(edited.name()));
-    if (const auto problem = checkContact(edited))
-        throw UnsavableText(*problem);
+        return SaveOutcome::Removed;
+    if (opened && m_table.at(*row).contact != composed(*opened))
+        return SaveOutcome::ChangedMeanwhile;
     QList<Entry> table = m_table;
-    table[*row].contact = edited;
-    m_file.rewrite(contactsOf(table));
-    m_table = std::move(table);
+    table[*row] = Entry{id, contact, {}, {}, {}};
+    write(std::move(table));
+    return SaveOutcome::Saved;
 }
 
 void AddressBook::remove(qsizetype row)
 {
     Q_ASSERT(row >= 0 && row < m_table.size());
+    const ContactId id = m_table.at(row).id;
+    const ContactFile::Lock lock = m_file.lock();
+    takeInChanges();
+    const auto at = rowOf(id);
+    if (!at)
+        return;  // another copy removed it already
     QList<Entry> rest = m_table;
-    rest.removeAt(row);
-    m_file.rewrite(contactsOf(rest));
-    reload(rest);
+    const Entry gone = rest.takeAt(*at);
+    write(std::move(rest));
+    m_removed.append(Removed{gone.contact, *at > 0 ? m_table.at(*at - 1).id : 0, *at});
+    if (m_removed.size() > kRemovedKept)
+        m_removed.removeFirst();
+}
+
+qsizetype AddressBook::restoreRemoved()
+{
+    Q_ASSERT(canRestore());
+    const Removed last = m_removed.last();
+    const ContactFile::Lock lock = m_file.lock();
+    takeInChanges();
+    qsizetype row = std::min(last.row, m_table.size());
+    if (last.before == 0) {
+        row = 0;
+    } else if (const auto before = rowOf(last.before)) {
+        row = *before + 1;
+    }
+    QList<Entry> table = m_table;
+    table.insert(row, Entry{m_nextId++, last.contact, {}, {}, {}});
+    write(std::move(table));
+    m_removed.removeLast();
+    return row;
 }
 
 void AddressBook::Serazeni()
 {
-    const QList<qsizetype> order = nameOrder(contactsOf(m_table), m_collator);
+    const ContactFile::Lock lock = m_file.lock();
+    takeInChanges();
+    QList<QCollatorSortKey> keys;
+    keys.reserve(m_table.size());
+    for (const Entry& e : m_table) {
+        if (!e.key)
+            e.key = m_order.key(e.contact.name());
+        keys.append(*e.key);
+    }
+    const QList<qsizetype> order = keyOrder(keys);
     QList<Entry> ordered;
     ordered.reserve(m_table.size());
     for (const qsizetype i : order)
         ordered.append(m_table.at(i));
-    m_file.rewrite(contactsOf(ordered));
-    reload(ordered);
+    write(std::move(ordered));
 }
 
 std::optional<qsizetype> AddressBook::rowOf(ContactId id) const
@@ -117,6 +227,26 @@ std::optional<qsizetype> AddressBook::rowOf(ContactId id) const
             return row;
     }
     return std::nullopt;
+}
+
+bool AddressBook::matches(qsizetype row, const QStringList& words) const
+{
+    const Entry& e = m_table.at(row);
+    if (!e.searchText)
+        e.searchText = searchText(e.contact);
+    return matchesAll(*e.searchText, words);
+}
+
+void AddressBook::removeStaleTemporaries() const
+{
+    // Every copy writes its temporary file while holding the lock, so with the
+    // lock held, one that is still there was left by a copy that was killed.
+    const QFileInfo info(m_file.path());
+    QDir folder = info.absoluteDir();
+    const QString prefix = QStringLiteral(".%1.").arg(info.fileName());
+    const QStringList names = folder.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names)
+        folder.remove(name);
 }
 
 }  // namespace kartot

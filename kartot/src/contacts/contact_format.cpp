@@ -3,18 +3,40 @@
 #include "contacts/errors.h"
 #include "text/cp1250.h"
 
-#include <string>
-#include <string_view>
+#include <array>
 
 namespace kartot {
 namespace {
 
 constexpr char kCtrlZ = 26;
 
+/// Windows-1250 to UTF-16 by table: every byte has a value (the five bytes
+/// Windows leaves undefined map to the C1 controls), so reading never fails.
+const std::array<char16_t, 256>& decodeTable()
+{
+    static const std::array<char16_t, 256> table = [] {
+        std::array<char16_t, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[std::size_t(b)] = char16_t(tarak::text::unicodeOf(static_cast<unsigned char>(b)));
+        return t;
+    }();
+    return table;
+}
+
 QString decode(QByteArrayView bytes)
 {
-    const std::string utf8 = tarak::text::toUtf8(std::string_view(bytes.data(), std::size_t(bytes.size())));
-    return QString::fromStdString(utf8);
+    const auto& table = decodeTable();
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* dst = reinterpret_cast<char16_t*>(out.data());
+    for (const char ch : bytes)
+        *dst++ = table[static_cast<unsigned char>(ch)];
+    return out;
+}
+
+/// The byte of `c` in Windows-1250, or -1 when the code page lacks it.
+int encodeChar(char32_t c)
+{
+    return c < 0x80 ? int(c) : tarak::text::byteOf(c);
 }
 
 bool isLineBreak(char32_t c)
@@ -30,54 +52,51 @@ QString describeChar(char32_t c)
     return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
 }
 
-/// Reads one line from `pos` and moves past its end; at the end of the text
-/// the line is empty, as a missing line of the file reads. `ended` tells
-/// whether a line end was found.
-QString readLine(const QString& s, qsizetype& pos, bool& ended)
-{
-    const qsizetype start = pos;
-    while (pos < s.size() && s[pos] != u'\n' && s[pos] != u'\r')
-        ++pos;
-    QString line = s.mid(start, pos - start);
-    ended = pos < s.size();
-    if (ended) {
-        if (s[pos] == u'\r' && pos + 1 < s.size() && s[pos + 1] == u'\n')
-            ++pos;
-        ++pos;
-    }
-    return line;
-}
-
-QString decodeUpToCtrlZ(QByteArrayView bytes)
+QByteArrayView uptoCtrlZ(QByteArrayView bytes)
 {
     const qsizetype end = bytes.indexOf(kCtrlZ);
-    return decode(end < 0 ? bytes : bytes.first(end));
+    return end < 0 ? bytes : bytes.first(end);
 }
 
-/// The reading of data.txt. `lineEndsMissing` receives how many line ends the
-/// text lacks for a contact written after it to be read as a contact of its own.
-QList<Contact> parseText(const QString& text, int& lineEndsMissing)
+/// Reads the file's contacts; `lineEndsMissing` receives how many line ends the
+/// text lacks for a contact written after it to be read as a contact of its
+/// own. CR LF, LF and a lone CR all end a line.
+QList<StoredContact> parseText(QByteArrayView text, int& lineEndsMissing)
 {
-    QList<Contact> contacts;
+    QList<StoredContact> contacts;
+    const qsizetype size = text.size();
+    const char* data = text.data();
     qsizetype pos = 0;
     int missing = 0;
-    while (pos < text.size()) {
-        if (text[pos] != u'#') {
-            ++pos;
-            continue;
-        }
-        ++pos;
-        Contact c;
+    while (pos < size) {
+        const qsizetype hash = text.indexOf('#', pos);
+        if (hash < 0)
+            break;
+        const qsizetype start = hash;
+        pos = hash + 1;
+        StoredContact sc;
+        bool canonical = true;
         missing = 0;
-        for (QString& field : c.fields) {
-            bool ended = false;
-            field = readLine(text, pos, ended);
-            if (!ended)
+        for (QString& field : sc.contact.fields) {
+            const qsizetype lineStart = pos;
+            while (pos < size && data[pos] != '\n' && data[pos] != '\r')
+                ++pos;
+            field = decode(text.sliced(lineStart, pos - lineStart));
+            if (pos == size) {
                 ++missing;
+                canonical = false;
+            } else if (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n') {
+                pos += 2;
+            } else {
+                canonical = false;
+                ++pos;
+            }
         }
-        contacts.append(std::move(c));
+        if (canonical)
+            sc.stored = text.sliced(start, pos - start).toByteArray();
+        contacts.append(std::move(sc));
     }
-    if (missing == 0 && !text.isEmpty() && !text.endsWith(u'\n') && !text.endsWith(u'\r'))
+    if (missing == 0 && size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r')
         missing = 1;
     lineEndsMissing = missing;
     return contacts;
@@ -85,21 +104,46 @@ QList<Contact> parseText(const QString& text, int& lineEndsMissing)
 
 }  // namespace
 
-QList<Contact> parseContacts(QByteArrayView bytes)
+QList<StoredContact> parseStoredContacts(QByteArrayView bytes)
 {
     int missing = 0;
-    return parseText(decodeUpToCtrlZ(bytes), missing);
+    return parseText(uptoCtrlZ(bytes), missing);
+}
+
+QList<Contact> parseContacts(QByteArrayView bytes)
+{
+    QList<Contact> out;
+    for (StoredContact& sc : parseStoredContacts(bytes))
+        out.append(std::move(sc.contact));
+    return out;
 }
 
 QByteArray appendableEnding(QByteArrayView bytes)
 {
-    const qsizetype end = bytes.indexOf(kCtrlZ);
-    QByteArray out = (end < 0 ? bytes : bytes.first(end)).toByteArray();
+    QByteArray out = uptoCtrlZ(bytes).toByteArray();
     int missing = 0;
-    parseText(decode(out), missing);
+    parseText(out, missing);
     for (int i = 0; i < missing; ++i)
         out += "\r\n";
     return out;
+}
+
+Contact composed(Contact c)
+{
+    for (QString& field : c.fields) {
+        // Only text with combining marks can change; the check spares the
+        // normalisation of every plain field.
+        bool mayChange = false;
+        for (const QChar ch : field) {
+            if (ch.unicode() >= 0x300) {
+                mayChange = true;
+                break;
+            }
+        }
+        if (mayChange)
+            field = field.normalized(QString::NormalizationForm_C);
+    }
+    return c;
 }
 
 std::optional<QString> checkContact(const Contact& c)
@@ -107,23 +151,19 @@ std::optional<QString> checkContact(const Contact& c)
     for (int i = 0; i < kFieldCount; ++i) {
         const Field field = static_cast<Field>(i);
         const QString& text = c[field];
-        for (const char32_t ch : text.toUcs4()) {
+        for (qsizetype k = 0; k < text.size(); ++k) {
+            char32_t ch = text[k].unicode();
+            if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
+                ch = QChar::surrogateToUcs4(text[k], text[k + 1]);
+                ++k;
+            }
             if (isLineBreak(ch))
                 return QStringLiteral("Pole „%1“ nesmí obsahovat konec řádku.").arg(fieldCaption(field));
+            if (ch == char32_t(kCtrlZ) || encodeChar(ch) < 0 || QChar::isSurrogate(ch)) {
+                return QStringLiteral("Pole „%1“ obsahuje znak %2, který nelze uložit do souboru kontaktů.")
+                    .arg(fieldCaption(field), describeChar(ch));
+            }
         }
-        std::size_t bad = 0;
-        const QByteArray utf8 = text.toUtf8();
-        const auto encoded = tarak::text::fromUtf8(std::string_view(utf8.data(), std::size_t(utf8.size())), &bad);
-        char32_t offending = 0;
-        if (!encoded) {
-            offending = QString::fromUtf8(utf8.mid(qsizetype(bad))).toUcs4().value(0);
-        } else if (const auto z = encoded->find(kCtrlZ); z != std::string::npos) {
-            offending = char32_t(kCtrlZ);
-        } else {
-            continue;
-        }
-        return QStringLiteral("Pole „%1“ obsahuje znak %2, který nelze uložit do souboru kontaktů.")
-            .arg(fieldCaption(field), describeChar(offending));
     }
     return std::nullopt;
 }
@@ -132,13 +172,15 @@ QByteArray formatContact(const Contact& c)
 {
     if (const auto problem = checkContact(c))
         throw UnsavableText(*problem);
+    qsizetype length = 1;
+    for (const QString& f : c.fields)
+        length += f.size() + 2;
     QByteArray out;
-    for (int i = 0; i < kFieldCount; ++i) {
-        if (i == 0)
-            out += '#';
-        const QByteArray utf8 = c.fields[std::size_t(i)].toUtf8();
-        const auto encoded = tarak::text::fromUtf8(std::string_view(utf8.data(), std::size_t(utf8.size())));
-        out.append(encoded->data(), qsizetype(encoded->size()));
+    out.reserve(length);
+    out += '#';
+    for (const QString& f : c.fields) {
+        for (const QChar ch : f)
+            out += char(encodeChar(ch.unicode()));
         out += "\r\n";
     }
     return out;

@@ -19,6 +19,15 @@ namespace kartot {
 /// 26 (Ctrl-Z) ends the reading. CR LF, LF and a lone CR all end a line.
 QList<Contact> parseContacts(QByteArrayView bytes);
 
+/// A contact as read, with its seven lines exactly as the file holds them when
+/// they are what formatContact would write (each ended by CR LF); otherwise
+/// `stored` is empty. Rewriting a large file then copies what it read.
+struct StoredContact {
+    Contact contact;
+    QByteArray stored;
+};
+QList<StoredContact> parseStoredContacts(QByteArrayView bytes);
+
 /// `bytes` made ready for a contact to be written after them: cut at the first
 /// Ctrl-Z (reading would never get past it), and with the line ends added that
 /// the text lacks (an unended last line, or the missing lines of a last
@@ -30,6 +39,11 @@ QByteArray appendableEnding(QByteArrayView bytes);
 /// Throws UnsavableText when a field cannot be stored as it is (see checkContact).
 QByteArray formatContact(const Contact& c);
 QByteArray formatContacts(const QList<Contact>& contacts);
+
+/// `c` with every field in the composed Unicode form, as Windows-1250 needs
+/// it: a letter typed as a base letter and a combining accent ("C" + U+030C)
+/// becomes the one letter ("Č") that the code page holds.
+Contact composed(Contact c);
 
 /// Why data.txt cannot carry `c` unchanged, as a message for the user, or
 /// nothing when it can: a line break in a field, a character Windows-1250

@@ -28,10 +28,4 @@ public:
     using KartotError::KartotError;
 };
 
-/// The contact an editor was opened for is no longer in the address book.
-class ContactGone : public KartotError {
-public:
-    using KartotError::KartotError;
-};
-
 }  // namespace kartot

@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,7 +35,7 @@ TwndEdit::TwndEdit(const Contact& contact, Store store, QWidget* parent)
         form->addRow(label, edit);
         m_edits[std::size_t(i)] = edit;
     }
-    m_btnUlozit = new QPushButton(QStringLiteral("Uložit"));
+    m_btnUlozit = new QPushButton(QStringLiteral("&Uložit"));
     m_btnUlozit->setObjectName(QStringLiteral("btnUlozit"));
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
@@ -42,6 +43,17 @@ TwndEdit::TwndEdit(const Contact& contact, Store store, QWidget* parent)
     form->addRow(buttonRow);
 
     connect(m_btnUlozit, &QPushButton::clicked, this, &TwndEdit::btnUlozitClick);
+    for (QLineEdit* edit : m_edits)
+        connect(edit, &QLineEdit::returnPressed, this, &TwndEdit::btnUlozitClick);
+}
+
+void TwndEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TwndEdit::btnUlozitClick()

@@ -14,6 +14,7 @@ namespace kartot {
 
 /// The contact editor: the seven fields of one contact as single lines, as
 /// data.txt holds them. Not modal; each opening is a window of its own.
+/// Enter in a field saves, Escape closes without saving.
 class TwndEdit : public QWidget {
     Q_OBJECT
 
@@ -22,6 +23,9 @@ public:
     using Store = std::function<bool(const Contact&)>;
 
     TwndEdit(const Contact& contact, Store store, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void btnUlozitClick();

@@ -1,17 +1,38 @@
 #include "windows/twnd_hlavni.h"
 
+#include "contacts/contact_file.h"
 #include "contacts/contact_format.h"
 #include "contacts/errors.h"
+#include "contacts/vcard.h"
+#include "windows/contact_list.h"
 #include "windows/dialogs.h"
 #include "windows/twnd_edit.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 
 namespace kartot {
+namespace {
+
+/// "1 kontakt", "3 kontakty", "5 kontaktů".
+QString contactCount(qsizetype n)
+{
+    const qsizetype lastTwo = n % 100;
+    const qsizetype last = n % 10;
+    if (n == 1)
+        return QStringLiteral("1 kontakt");
+    if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
+        return QStringLiteral("%1 kontakty").arg(n);
+    return QStringLiteral("%1 kontaktů").arg(n);
+}
+
+const QString kVCardFilter = QStringLiteral("vCard (*.vcf *.vcard);;Všechny soubory (*)");
+
+}  // namespace
 
 TwndHlavni::TwndHlavni(const QString& dataFile, const QLocale& collationLocale, Dialogs* dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -24,6 +45,7 @@ TwndHlavni::TwndHlavni(const QString& dataFile, const QLocale& collationLocale, 
     }
     m_dialogs = dialogs;
     buildLayout();
+    buildActions();
     FormCreate();
 }
 
@@ -50,8 +72,6 @@ bool TwndHlavni::attempt(const std::function<void()>& step)
         return true;
     } catch (const UnsavableText& e) {
         m_dialogs->warning(this, QStringLiteral("Varování"), e.message());
-    } catch (const ContactGone& e) {
-        m_dialogs->warning(this, QStringLiteral("Varování"), e.message());
     } catch (const KartotError& e) {
         m_dialogs->error(this, e.message());
     }
@@ -60,19 +80,30 @@ bool TwndHlavni::attempt(const std::function<void()>& step)
 
 qsizetype TwndHlavni::selectedRow() const
 {
-    const QList<QListWidgetItem*> selected = m_lstJmena->selectedItems();
-    return selected.isEmpty() ? -1 : m_lstJmena->row(selected.first());
+    const QModelIndexList selected = m_lstJmena->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return -1;
+    return m_filter->mapToSource(selected.first()).row();
+}
+
+void TwndHlavni::selectContact(ContactId id)
+{
+    const auto row = m_book.rowOf(id);
+    if (!row)
+        return;
+    const QModelIndex index = m_filter->mapFromSource(m_model->index(int(*row)));
+    if (!index.isValid())
+        return;
+    m_lstJmena->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    m_lstJmena->scrollTo(index);
 }
 
 void TwndHlavni::fillList()
 {
-    m_lstJmena->clear();
+    m_model->refresh();
+    m_lstJmena->selectionModel()->clear();
     m_memoPopis->clear();
-    QStringList names;
-    names.reserve(m_book.count());
-    for (qsizetype row = 0; row < m_book.count(); ++row)
-        names.append(m_book.at(row).name());
-    m_lstJmena->addItems(names);
+    m_btnVratit->setEnabled(m_book.canRestore());
 }
 
 void TwndHlavni::lstJmenaClick()
@@ -131,6 +162,17 @@ void TwndHlavni::btnPridatClick()
     fillList();
 }
 
+void TwndHlavni::addContacts(const QList<Contact>& contacts)
+{
+    if (!attempt([&] { m_book.append(contacts); }))
+        return;
+    attempt([this] {
+        m_book.NactiData();
+        m_book.Serazeni();
+    });
+    fillList();
+}
+
 void TwndHlavni::btnOdstranitClick()
 {
     const qsizetype row = selectedRow();
@@ -138,8 +180,19 @@ void TwndHlavni::btnOdstranitClick()
         m_dialogs->notice(this, QStringLiteral("Musíte nejdřív vybrat nějaký kontakt !!"));
         return;
     }
-    if (attempt([&] { m_book.remove(row); }))
-        fillList();
+    attempt([&] { m_book.remove(row); });
+    fillList();
+}
+
+void TwndHlavni::btnVratitClick()
+{
+    if (!m_book.canRestore())
+        return;
+    qsizetype row = -1;
+    attempt([&] { row = m_book.restoreRemoved(); });
+    fillList();
+    if (row >= 0)
+        selectContact(m_book.idAt(row));
 }
 
 void TwndHlavni::btnEditClick()
@@ -150,16 +203,136 @@ void TwndHlavni::btnEditClick()
         return;
     }
     const ContactId id = m_book.idAt(row);
-    auto* editor = new TwndEdit(m_book.at(row), [this, id](const Contact& edited) { return Ulozit(id, edited); }, this);
+    const Contact opened = m_book.at(row);
+    auto* editor = new TwndEdit(
+        opened, [this, id, opened](const Contact& edited) { return Ulozit(id, opened, edited); }, this);
     editor->show();
 }
 
-bool TwndHlavni::Ulozit(ContactId id, const Contact& edited)
+bool TwndHlavni::Ulozit(ContactId id, const Contact& opened, const Contact& edited)
 {
-    if (!attempt([&] { m_book.Ulozit(id, edited); }))
+    using Outcome = AddressBook::SaveOutcome;
+    const qsizetype selected = selectedRow();
+    const ContactId selectedId = selected >= 0 ? m_book.idAt(selected) : 0;
+    const quint64 generation = m_book.generation();
+    Outcome outcome = Outcome::Saved;
+    if (!attempt([&] { outcome = m_book.Ulozit(id, edited, opened); }))
         return false;
+    if (outcome == Outcome::ChangedMeanwhile) {
+        const QString text = QStringLiteral("Kontakt „%1“ mezitím uložilo jiné okno nebo jiná spuštěná kopie "
+                                            "programu. Chcete jeho změny přepsat svými úpravami?")
+                                 .arg(opened.name());
+        if (!m_dialogs->question(this, QStringLiteral("Varování"), text))
+            return false;
+        if (!attempt([&] { outcome = m_book.Ulozit(id, edited); }))
+            return false;
+    }
+    if (outcome == Outcome::Removed) {
+        const QString text = QStringLiteral("Kontakt „%1“ už v adresáři není: mezitím ho odstranilo nebo "
+                                            "přejmenovalo jiné okno nebo jiná spuštěná kopie programu. "
+                                            "Chcete své úpravy uložit jako nový kontakt?")
+                                 .arg(opened.name());
+        if (!m_dialogs->question(this, QStringLiteral("Varování"), text))
+            return false;
+        addContacts({edited});
+        return true;
+    }
+    // The name list is not filled again for a save, unless the save took in
+    // what another copy wrote meanwhile.
+    if (m_book.generation() != generation) {
+        m_model->refresh();
+        if (selectedId)
+            selectContact(selectedId);
+    }
     lstJmenaClick();
     return true;
+}
+
+void TwndHlavni::searchChanged(const QString& text)
+{
+    const qsizetype row = selectedRow();
+    const ContactId selected = row >= 0 ? m_book.idAt(row) : 0;
+    if (!m_filter->isFiltering())
+        m_selectedBeforeSearch = selected;
+    m_filter->setQuery(text);
+    if (!m_filter->isFiltering()) {
+        const ContactId restore = selected ? selected : m_selectedBeforeSearch;
+        m_selectedBeforeSearch = 0;
+        if (restore)
+            selectContact(restore);
+    }
+}
+
+void TwndHlavni::importVCard()
+{
+    const QString path =
+        m_dialogs->openFileName(this, QStringLiteral("Načíst kontakty ze souboru vCard"), kVCardFilter);
+    if (path.isEmpty())
+        return;
+    QByteArray bytes;
+    if (!attempt([&] { bytes = ContactFile(path).load().bytes; }))
+        return;
+    const VCardImport imported = parseVCards(bytes);
+
+    // Importing the same file twice must not double the book.
+    QSet<QString> present;
+    const auto identity = [](const Contact& c) { return QStringList(c.fields.begin(), c.fields.end()).join(u'\n'); };
+    for (qsizetype row = 0; row < m_book.count(); ++row)
+        present.insert(identity(m_book.at(row)));
+    QList<Contact> fresh;
+    qsizetype known = 0;
+    for (const Contact& c : imported.contacts) {
+        const QString key = identity(composed(c));
+        if (present.contains(key)) {
+            ++known;
+            continue;
+        }
+        present.insert(key);
+        fresh.append(c);
+    }
+    if (!fresh.isEmpty())
+        addContacts(fresh);
+
+    QString text = QStringLiteral("Ze souboru %1 bylo přidáno: %2.")
+                       .arg(QFileInfo(path).fileName(), contactCount(fresh.size()));
+    if (known > 0)
+        text += QStringLiteral(" Už v adresáři bylo: %1.").arg(contactCount(known));
+    if (imported.contacts.isEmpty() && imported.problems.isEmpty())
+        text = QStringLiteral("Soubor %1 neobsahuje žádný kontakt ve formátu vCard.").arg(QFileInfo(path).fileName());
+    if (!imported.problems.isEmpty())
+        text += QStringLiteral("\n\nNěco nešlo převzít, podrobnosti jsou níže.");
+    m_dialogs->notice(this, text, imported.problems.join(u'\n'));
+}
+
+void TwndHlavni::exportVCard(bool selectedOnly)
+{
+    QList<Contact> contacts;
+    QString suggested = QStringLiteral("kontakty.vcf");
+    if (selectedOnly) {
+        const qsizetype row = selectedRow();
+        if (row < 0) {
+            m_dialogs->notice(this, QStringLiteral("Musíte nejdřív vybrat nějaký kontakt !!"));
+            return;
+        }
+        contacts.append(m_book.at(row));
+        QString name = m_book.at(row).name().simplified();
+        name.replace(u'/', u'-');
+        if (!name.isEmpty() && !name.startsWith(u'.'))
+            suggested = name + QStringLiteral(".vcf");
+    } else {
+        for (qsizetype row = 0; row < m_book.count(); ++row)
+            contacts.append(m_book.at(row));
+    }
+    QString path =
+        m_dialogs->saveFileName(this, QStringLiteral("Uložit kontakty do souboru vCard"), suggested, kVCardFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".vcf");
+    if (attempt([&] { ContactFile(path).replace(formatVCards(contacts)); })) {
+        m_dialogs->notice(this, QStringLiteral("Do souboru %1 bylo uloženo: %2.")
+                                    .arg(QFileInfo(path).fileName(), contactCount(contacts.size())));
+    }
 }
 
 }  // namespace kartot

@@ -163,6 +163,16 @@ std::string fromUtf8Lossy(std::string_view utf8)
     return out;
 }
 
+char32_t unicodeOf(unsigned char b)
+{
+    return codePage().toUnicode[b];
+}
+
+int byteOf(char32_t c)
+{
+    return byteFor(c);
+}
+
 unsigned char lowerByte(unsigned char c)
 {
     return codePage().lower[c];

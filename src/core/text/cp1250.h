@@ -29,6 +29,12 @@ std::string w1250(std::string_view utf8);
 /// page lacks become "?" instead of failing the whole text.
 std::string fromUtf8Lossy(std::string_view utf8);
 
+/// The Unicode value of one Windows-1250 byte.
+char32_t unicodeOf(unsigned char b);
+
+/// The Windows-1250 byte of a character, or -1 when the code page lacks it.
+int byteOf(char32_t c);
+
 /// Lower case of one Windows-1250 byte, for every letter the code page holds
 /// (Š->š, Ł->ł, Ä->ä, ...); other bytes stay as they are.
 unsigned char lowerByte(unsigned char c);
