@@ -4,10 +4,13 @@
 
 #include "contacts/address_book.h"
 #include "contacts/contact_format.h"
+#include "contacts/contact_search.h"
+#include "contacts/name_order.h"
 #include "contacts/errors.h"
 #include "kartot_test_support.h"
 
 #include <QDir>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -144,6 +147,96 @@ TEST_F(AddressBookTest, OrderIgnoresCaseAndPutsChAfterH)
     EXPECT_EQ(names(book),
               (QStringList{"adámek", "Cibulka", "cihla", "Černý", "Hrubý", "Chalupa", "Nováková", "Zedník"}));
     EXPECT_EQ(names(loaded()), names(book)) << "the file holds the new order";
+}
+
+// Letter case never decides the order, also under the C locale of many
+// servers and containers, whose collation keys put capitals first.
+TEST_F(AddressBookTest, OrderIgnoresCaseUnderEveryLocale)
+{
+    const struct {
+        const char* locale;
+        QStringList expected;
+    } cases[] = {
+        {"cs_CZ", {"adam", "Bedřich", "cyril", "Čermák", "David", "eva"}},
+        {"en_US", {"adam", "Bedřich", "Čermák", "cyril", "David", "eva"}},
+        {"C", {"adam", "Bedřich", "cyril", "David", "eva", "Čermák"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QByteArray file;
+        for (const char* name : {"David", "eva", "Čermák", "cyril", "Bedřich", "adam"})
+            file += record({name, "", "", "", "", "", ""});
+        writeAll(path(), file);
+        AddressBook book(path(), QLocale(QString::fromLatin1(c.locale)));
+        book.NactiData();
+        book.Serazeni();
+        EXPECT_EQ(names(book), c.expected);
+    }
+}
+
+// The order follows the setting that decides ordering on this system, as the
+// C library reads it.
+TEST(CollationLocale, TakenFromLcAllThenLcCollateThenLang)
+{
+    const struct {
+        QHash<QByteArray, QByteArray> env;
+        QString expected;
+    } cases[] = {
+        {{{"LANG", "en_US.UTF-8"}, {"LC_COLLATE", "cs_CZ.UTF-8"}}, "cs_CZ"},
+        {{{"LANG", "cs_CZ.UTF-8"}}, "cs_CZ"},
+        {{{"LC_ALL", "de_DE@euro"}, {"LC_COLLATE", "cs_CZ.UTF-8"}}, "de_DE"},
+        {{{"LC_ALL", ""}, {"LC_COLLATE", ""}, {"LANG", "sk_SK.UTF-8"}}, "sk_SK"},
+        {{{"LC_ALL", "C.UTF-8"}, {"LANG", "cs_CZ.UTF-8"}}, "C"},
+        {{{"LC_COLLATE", "POSIX"}, {"LANG", "cs_CZ.UTF-8"}}, "C"},
+        {{}, "C"},
+    };
+    for (const auto& c : cases) {
+        const QLocale locale = collationLocale([&](const char* name) { return c.env.value(name); });
+        EXPECT_EQ(locale.name(), c.expected) << c.env.value("LC_ALL").constData() << " "
+                                             << c.env.value("LC_COLLATE").constData();
+    }
+}
+
+// Text pasted from web pages and other systems may carry its accents as
+// combining marks; such text is stored as the letters Windows-1250 holds.
+TEST_F(AddressBookTest, CombiningAccentsAreStoredAsComposedLetters)
+{
+    AddressBook book = loaded();
+    const Contact decomposed = makeContact({QStringLiteral(u"C\u030Cerny\u0301 Petr"), QStringLiteral(u"U\u0301dolni\u0301 7"),
+                                            "", "", "", "", QStringLiteral(u"z\u030Cluc\u030C ku\u030An\u030C")});
+    add(book, decomposed);
+    EXPECT_EQ(bytes(), record({"Černý Petr", "Údolní 7", "", "", "", "", "žluč kůň"}));
+    EXPECT_EQ(book.Ulozit(book.idAt(0), decomposed), AddressBook::SaveOutcome::Saved);
+    EXPECT_EQ(bytes(), record({"Černý Petr", "Údolní 7", "", "", "", "", "žluč kůň"}));
+    // What Windows-1250 really lacks is still refused.
+    EXPECT_THROW(book.append(makeContact({QStringLiteral(u"q\u030C")})), UnsavableText);
+}
+
+// The search box finds a word in any field, without diacritics and case.
+TEST_F(AddressBookTest, SearchFindsWordsInAnyField)
+{
+    writeAll(path(), record({"Čermák Jan", "Dlouhá 5, Praha", "222 333", "", "602 111", "jan@cermak.cz", "Houslista"})
+                         + record({"Nováková Eva", "Krátká 1, Brno", "", "541", "", "eva@novak.cz", "ČESKÁ TELEVIZE"})
+                         + record({"Adámek", "", "", "", "", "", ""}));
+    const AddressBook book = loaded();
+    const struct {
+        const char* query;
+        QStringList expected;
+    } cases[] = {
+        {"cermak", {"Čermák Jan"}},     {"ČERMÁK", {"Čermák Jan"}},   {"praha", {"Čermák Jan"}},
+        {"602", {"Čermák Jan"}},        {"novak.cz", {"Nováková Eva"}}, {"televize", {"Nováková Eva"}},
+        {"ceska televize", {"Nováková Eva"}}, {"jan praha", {"Čermák Jan"}}, {"jan brno", {}},
+        {"a", {"Čermák Jan", "Nováková Eva", "Adámek"}}, {"  ", {"Čermák Jan", "Nováková Eva", "Adámek"}},
+        {"5, praha", {"Čermák Jan"}},
+    };
+    for (const auto& c : cases) {
+        QStringList found;
+        for (qsizetype row = 0; row < book.count(); ++row) {
+            if (book.matches(row, searchWords(QString::fromUtf8(c.query))))
+                found << book.at(row).name();
+        }
+        EXPECT_EQ(found, c.expected) << c.query;
+    }
 }
 
 TEST_F(AddressBookTest, SameNamesKeepTheirOwnDataThroughOrder)

@@ -132,8 +132,18 @@ private Q_SLOTS:
                  file.constData());
     }
 
-    void savingARemovedContactWarnsAndKeepsTheEditor()
+    // The contact was removed meanwhile: the user may keep the edits as a new
+    // contact, or keep the editor open.
+    void savingARemovedContactOffersToAddItAnew_data()
     {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Ne") << false;
+        QTest::newRow("Ano") << true;
+    }
+
+    void savingARemovedContactOffersToAddItAnew()
+    {
+        QFETCH(bool, answer);
         QVERIFY(writeAll(dataFile(), record({"Adámek"}) + record({"Bílý"})));
         const auto w = open();
         TwndEdit* e = edit(w.get(), 1);
@@ -141,12 +151,85 @@ private Q_SLOTS:
         child<QPushButton>(w.get(), "btnOdstranit")->click();
         const QByteArray before = readAll(dataFile());
 
-        setField(e, 2, "zbytečné");
+        setField(e, 2, "nová adresa");
+        QPointer<TwndEdit> guard(e);
+        m_dialogs.answers = {answer};
         child<QPushButton>(e, "btnUlozit")->click();
         QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown[0].kind, QStringLiteral("question"));
         QCOMPARE(m_dialogs.shown[0].title, QStringLiteral("Varování"));
-        QCOMPARE(readAll(dataFile()), before);
-        QVERIFY(e->isVisible());
+        QVERIFY2(m_dialogs.shown[0].text.contains("„Bílý“"), qPrintable(m_dialogs.shown[0].text));
+        if (answer) {
+            QTRY_VERIFY(guard.isNull());
+            QCOMPARE(readAll(dataFile()), record({"Adámek"}) + record({"Bílý", "nová adresa"}));
+            QCOMPARE(listed(w.get()), (QStringList{"Adámek", "Bílý"}));
+        } else {
+            QCOMPARE(readAll(dataFile()), before);
+            QVERIFY(e->isVisible());
+        }
+    }
+
+    // Two editors on one contact, in one window or in two copies of the
+    // program: the second save asks before it overwrites the first.
+    void secondSaveOfOneContactAsksFirst_data()
+    {
+        QTest::addColumn<bool>("twoCopies");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("one copy, Ne") << false << false;
+        QTest::newRow("one copy, Ano") << false << true;
+        QTest::newRow("two copies, Ne") << true << false;
+        QTest::newRow("two copies, Ano") << true << true;
+    }
+
+    void secondSaveOfOneContactAsksFirst()
+    {
+        QFETCH(bool, twoCopies);
+        QFETCH(bool, answer);
+        QVERIFY(writeAll(dataFile(), record({"Adámek", "1"}) + record({"Bílý", "2"})));
+        const auto w = open();
+        const auto other = twoCopies ? open() : nullptr;
+        TwndEdit* first = edit(other ? other.get() : w.get(), 1);
+        TwndEdit* second = edit(w.get(), 1);
+        setField(first, 2, "první");
+        child<QPushButton>(first, "btnUlozit")->click();
+        QVERIFY(m_dialogs.shown.isEmpty());
+        QCOMPARE(readAll(dataFile()), record({"Adámek", "1"}) + record({"Bílý", "první"}));
+
+        setField(second, 2, "druhá");
+        m_dialogs.answers = {answer};
+        QPointer<TwndEdit> guard(second);
+        child<QPushButton>(second, "btnUlozit")->click();
+        QCOMPARE(m_dialogs.shown.size(), 1);
+        QCOMPARE(m_dialogs.shown[0].kind, QStringLiteral("question"));
+        QCOMPARE(readAll(dataFile()), record({"Adámek", "1"}) + record({"Bílý", answer ? "druhá" : "první"}));
+        if (answer)
+            QTRY_VERIFY(guard.isNull());
+        else
+            QVERIFY(second->isVisible());
+    }
+
+    // Escape closes the editor without saving; Enter in a field saves.
+    void escapeClosesAndEnterSaves()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek", "1"})));
+        const auto w = open();
+        TwndEdit* e = edit(w.get(), 0);
+        auto* address = child<QLineEdit>(e, "Edit2");
+        address->setFocus();
+        type(address, "3");
+        QPointer<TwndEdit> guard(e);
+        QTest::keyClick(address, Qt::Key_Escape);
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(readAll(dataFile()), record({"Adámek", "1"}));
+
+        e = edit(w.get(), 0);
+        guard = e;
+        address = child<QLineEdit>(e, "Edit2");
+        QTest::keyClick(address, Qt::Key_End);
+        type(address, "0");
+        QTest::keyClick(address, Qt::Key_Return);
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(readAll(dataFile()), record({"Adámek", "10"}));
     }
 
     void savingTextTheFileCannotCarryWarnsAndKeepsTheEditor()

@@ -5,7 +5,12 @@
 
 #include "windows/twnd_edit.h"
 
+#include "translations/qt_czech.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -172,6 +177,176 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs.shown[0].kind, QStringLiteral("error"));
         QVERIFY2(m_dialogs.shown[0].text.contains("data.txt"), qPrintable(m_dialogs.shown[0].text));
         QVERIFY(listed(w.get()).isEmpty());
+    }
+
+    // With nothing selected, the first Down selects the first contact, and no
+    // row looks selected before it.
+    void firstArrowSelectsTheFirstContact_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("down") << int(Qt::Key_Down);
+        QTest::newRow("up") << int(Qt::Key_Up);
+    }
+
+    void firstArrowSelectsTheFirstContact()
+    {
+        QFETCH(int, key);
+        QVERIFY(writeAll(dataFile(), record({"Adámek"}) + record({"Bílý"}) + record({"Cína"})));
+        const auto w = open();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QAbstractItemView* list = nameList(w.get());
+        QWidget* name = child<QLineEdit>(w.get(), "editJmeno");
+        name->setFocus();
+        // Shift+Tab from the name box walks back to the list as a user would.
+        while (!list->hasFocus() && w->focusWidget()) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            if (w->focusWidget() == name)
+                break;
+        }
+        QVERIFY(list->hasFocus());
+        QVERIFY2(!list->currentIndex().isValid(), "an unselected current row looks half-selected");
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(selectedRows(w.get()), QList<int>{0});
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().startsWith("Adresa: "));
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(selectedRows(w.get()), QList<int>{1});
+    }
+
+    // Typing narrows the list over every field, without diacritics or case;
+    // clearing the box brings the whole list and the selection back.
+    void searchNarrowsTheListAndClearingRestoresIt()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek Jan", "Praha"}) + record({"Čermák Petr", "Brno"})
+                                         + record({"Nováková Eva", "Plzeň", "", "", "", "eva@cermak.cz"})));
+        const auto w = open();
+        selectRow(w.get(), 2);
+        auto* search = child<QLineEdit>(w.get(), "editHledat");
+        type(search, "cermak");
+        QCOMPARE(listed(w.get()), (QStringList{"Čermák Petr", "Nováková Eva"}));
+        // The selected contact stays selected while it matches.
+        QCOMPARE(selectedRows(w.get()), QList<int>{1});
+        search->clear();
+        type(search, "PLZEŇ");
+        QCOMPARE(listed(w.get()), QStringList{"Nováková Eva"});
+        type(search, " xyz");
+        QVERIFY(listed(w.get()).isEmpty());
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
+        QTest::keyClick(search, Qt::Key_Escape);
+        QVERIFY(search->text().isEmpty());
+        QCOMPARE(listed(w.get()), (QStringList{"Adámek Jan", "Čermák Petr", "Nováková Eva"}));
+        QCOMPARE(selectedRows(w.get()), QList<int>{2});
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().startsWith("Adresa: Plzeň"));
+    }
+
+    // Removing and editing act on the contact selected in a narrowed list.
+    void narrowedListActsOnTheContactShown()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek"}) + record({"Bílý"}) + record({"Cína"})));
+        const auto w = open();
+        type(child<QLineEdit>(w.get(), "editHledat"), "cina");
+        selectRow(w.get(), 0);
+        child<QPushButton>(w.get(), "btnOdstranit")->click();
+        QCOMPARE(readAll(dataFile()), record({"Adámek"}) + record({"Bílý"}));
+    }
+
+    // Delete removes, Enter opens the editor, Enter in the name box adds,
+    // Ctrl+Z brings the removed contact back, Alt+letters press the buttons.
+    void keyboardDoesWhatTheButtonsDo()
+    {
+        QVERIFY(writeAll(dataFile(), record({"Adámek", "1"}) + record({"Bílý", "2"}) + record({"Cína", "3"})));
+        const auto w = open();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QAbstractItemView* list = nameList(w.get());
+        list->setFocus();
+        selectRow(w.get(), 1);
+        QTest::keyClick(list, Qt::Key_Delete);
+        QCOMPARE(listed(w.get()), (QStringList{"Adámek", "Cína"}));
+        QVERIFY(child<QPushButton>(w.get(), "btnVratit")->isEnabled());
+
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(listed(w.get()), (QStringList{"Adámek", "Bílý", "Cína"}));
+        QCOMPARE(readAll(dataFile()), record({"Adámek", "1"}) + record({"Bílý", "2"}) + record({"Cína", "3"}));
+        // The contact brought back is selected.
+        QCOMPARE(selectedRows(w.get()), QList<int>{1});
+        QVERIFY(!child<QPushButton>(w.get(), "btnVratit")->isEnabled());
+
+        QTest::keyClick(list, Qt::Key_Return);
+        const auto editors = w->findChildren<TwndEdit*>();
+        QCOMPARE(editors.size(), 1);
+        QCOMPARE(child<QLineEdit>(editors[0], "Edit1")->text(), QStringLiteral("Bílý"));
+        QTest::keyClick(editors[0], Qt::Key_Escape);
+        QTRY_VERIFY(w->findChildren<TwndEdit*>().isEmpty());
+
+        auto* name = child<QLineEdit>(w.get(), "editJmeno");
+        name->setFocus();
+        type(name, "Dušek");
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(listed(w.get()), (QStringList{"Adámek", "Bílý", "Cína", "Dušek"}));
+        QVERIFY(name->text().isEmpty());
+
+        selectRow(w.get(), 0);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QApplication::focusWidget());
+        // A mnemonic presses its button as a short animated click.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(listed(w.get()), (QStringList{"Bílý", "Cína", "Dušek"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+        QTRY_COMPARE(listed(w.get()), (QStringList{"Adámek", "Bílý", "Cína", "Dušek"}));
+        for (const char* button : {"btnPridat", "btnOdstranit", "btnEdit", "btnVratit", "btnVCard"})
+            QVERIFY2(child<QPushButton>(w.get(), button)->text().contains(u'&'), button);
+    }
+
+    // Export of the whole book, then import into an empty one: the same
+    // contacts; importing the same file again adds nothing twice.
+    void vCardExportAndImportGiveTheSameBook()
+    {
+        const QByteArray book = record({"Adámek Jan", "Dlouhá 5, Praha", "222", "333", "602", "a@b.cz , c@d.cz",
+                                        "Poznámka; s čárkou, a středníkem"})
+                                + record({"Černý Petr"});
+        QVERIFY(writeAll(dataFile(), book));
+        const QString vcf = m_dir->filePath("kontakty.vcf");
+        {
+            const auto w = open();
+            m_dialogs.files = {m_dir->filePath("kontakty")};
+            w->findChild<QAction*>("actionExportAll")->trigger();
+            QCOMPARE(m_dialogs.shown.last().kind, QStringLiteral("notice"));
+            QVERIFY2(m_dialogs.shown.last().text.contains("2 kontakty"), qPrintable(m_dialogs.shown.last().text));
+            QVERIFY(QFile::exists(vcf));
+        }
+        QVERIFY(writeAll(dataFile(), ""));
+        const auto w = open();
+        m_dialogs.shown.clear();
+        m_dialogs.files = {vcf, vcf};
+        w->findChild<QAction*>("actionImportVCard")->trigger();
+        QCOMPARE(readAll(dataFile()), book);
+        QCOMPARE(listed(w.get()), (QStringList{"Adámek Jan", "Černý Petr"}));
+        w->findChild<QAction*>("actionImportVCard")->trigger();
+        QCOMPARE(readAll(dataFile()), book);
+        QVERIFY2(m_dialogs.shown.last().text.contains("Už v adresáři bylo: 2 kontakty"),
+                 qPrintable(m_dialogs.shown.last().text));
+
+        m_dialogs.files = {m_dir->filePath("jeden.vcf")};
+        w->findChild<QAction*>("actionExportSelected")->trigger();
+        QCOMPARE(m_dialogs.shown.last().text, QStringLiteral("Musíte nejdřív vybrat nějaký kontakt !!"));
+        selectRow(w.get(), 1);
+        w->findChild<QAction*>("actionExportSelected")->trigger();
+        // The file name suggested is the contact's.
+        QCOMPARE(m_dialogs.shown[m_dialogs.shown.size() - 2].text, QStringLiteral("Černý Petr.vcf"));
+        QVERIFY(readAll(m_dir->filePath("jeden.vcf")).contains("FN:Černý Petr\r\n"));
+    }
+
+    // Qt's own texts (the context menu of every text box) speak Czech.
+    void standardTextsAreCzech()
+    {
+        QVERIFY2(tarak::installQtCzechTranslations(*qApp), "Qt's Czech translations are not installed");
+        const auto w = open();
+        std::unique_ptr<QMenu> menu(child<QLineEdit>(w.get(), "editJmeno")->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        QVERIFY2(texts.join(u' ').contains("Vložit"), qPrintable(texts.join(u'|')));
+        QVERIFY2(!texts.join(u' ').contains("Paste"), qPrintable(texts.join(u'|')));
     }
 
     // The real boxes: caption, icon and text as the user sees them.

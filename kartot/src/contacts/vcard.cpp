@@ -416,14 +416,16 @@ QByteArray folded(const QString& line)
     const QByteArray utf8 = line.toUtf8();
     QByteArray out;
     qsizetype column = 0;
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        const bool continuation = (uchar(utf8[i]) & 0xC0) == 0x80;
-        if (column >= 75 && !continuation) {
+    for (qsizetype i = 0; i < utf8.size();) {
+        const uchar lead = uchar(utf8[i]);
+        const qsizetype length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        if (column + length > 75) {
             out += "\r\n ";
             column = 1;
         }
-        out += utf8[i];
-        ++column;
+        out += utf8.mid(i, length);
+        column += length;
+        i += length;
     }
     return out + "\r\n";
 }
@@ -490,9 +492,9 @@ QByteArray formatVCards(const QList<Contact>& contacts)
             out += folded(QStringLiteral("TEL;TYPE=cell:") + escaped(c[Field::Mobile]));
         // One EMAIL per address; a field that does not split cleanly goes whole.
         QStringList emails = c[Field::Emails].split(QStringLiteral(" , "));
-        if (std::any_of(emails.cbegin(), emails.cend(), [](const QString& e) { return !hasText(e); }))
+        if (std::any_of(emails.cbegin(), emails.cend(), [](const QString& e) { return e.isEmpty(); }))
             emails = QStringList{c[Field::Emails]};
-        if (hasText(c[Field::Emails])) {
+        if (!c[Field::Emails].isEmpty()) {
             for (const QString& email : emails)
                 out += folded(QStringLiteral("EMAIL;TYPE=internet:") + escaped(email));
         }
