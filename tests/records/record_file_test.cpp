@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tarak::records {
 namespace {
 
@@ -156,6 +158,72 @@ TEST_F(RecordFileTest, AFailedWriteIsReported)
         EXPECT_THROW(recordLineOrThrow(file, record, std::string(100, 'x')), tarak::Error);
     }
     EXPECT_EQ(record.size(), 2u);
+}
+
+// A full disk that takes part of a line leaves the file as it was before the
+// line, so the next line (even of the next session) starts on its own.
+TEST_F(RecordFileTest, AFailedWriteLeavesOnlyWholeLines)
+{
+    ASSERT_EQ(openRecordAndWriteHeader(folder, key, clock, file, record).openCode, 0);
+    const auto before = readBytes(folder / "zapisy.txt");
+    {
+        tarak::testing::FileSizeLimit limit(before.size() + 10);
+        EXPECT_FALSE(RecordLine(file, record, std::string(100, 'x')).ok);
+    }
+    EXPECT_EQ(readBytes(folder / "zapisy.txt"), before);
+    ASSERT_TRUE(RecordLine(file, record, "C: dalsi").ok);
+    file.close();
+    EXPECT_EQ(fileLines().back(), "C: dalsi");
+}
+
+// A crash in the middle of a write (or a power cut) can leave a last line
+// without its CR LF; the next opening cuts it away instead of gluing the
+// session header to it.
+TEST_F(RecordFileTest, OpeningCutsAwayATornLastLine)
+{
+    const std::string whole = recordFileLine("cela", RecordShift(key));
+    // A long line puts the last CR LF across the reader's 4096-byte blocks.
+    const std::string longLine = recordFileLine(std::string(4094, 'y'), RecordShift(key));
+    const struct {
+        std::string kept;
+        std::string torn;
+    } cases[] = {
+        {whole, "roztrzeny"},
+        {whole, "roztrzeny\r"},
+        {"", "jen kus"},
+        {longLine, std::string(1, '\n')},
+        {longLine + longLine, "z"},
+        {whole + whole, ""},
+    };
+    for (const auto& c : cases) {
+        fs::create_directories(folder);
+        writeBytes(folder / "zapisy.txt", c.kept + c.torn);
+        ASSERT_EQ(file.open(folder / "zapisy.txt", key), 0);
+        ASSERT_TRUE(file.writeLine("dalsi").ok);
+        file.close();
+        EXPECT_EQ(readBytes(folder / "zapisy.txt"), c.kept + recordFileLine("dalsi", RecordShift(key)))
+            << c.kept.size() << " + " << c.torn;
+    }
+}
+
+// zapisy.txt planted as a link (or as a pipe) is neither followed nor waited
+// on: the other file stays as it was and the session reports the record file.
+TEST_F(RecordFileTest, ALinkOrPipeInPlaceOfTheRecordIsRefused)
+{
+    fs::create_directories(folder);
+    const auto victim = temp / "cizi.txt";
+    writeBytes(victim, "cizi obsah\r\n");
+    fs::create_symlink(victim, folder / "zapisy.txt");
+    EXPECT_NE(openRecordAndWriteHeader(folder, key, clock, file, record).openCode, 0);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(loadRecord(folder, key, record).ok);
+    EXPECT_EQ(record.size(), 0u);
+    EXPECT_EQ(readBytes(victim), "cizi obsah\r\n");
+
+    fs::remove(folder / "zapisy.txt");
+    ASSERT_EQ(::mkfifo((folder / "zapisy.txt").c_str(), 0600), 0);
+    EXPECT_NE(file.open(folder / "zapisy.txt", key), 0);
+    EXPECT_FALSE(loadRecord(folder, key, record).ok);
 }
 
 TEST_F(RecordFileTest, ReopeningSwitchesFileAndKey)

@@ -22,6 +22,12 @@ LoginMessage fileError(const std::string& text) { return {MessageKind::Error, "C
 
 LoginMessage wrongPassword() { return {MessageKind::Warning, "Heslo", w1250("Špatné heslo !!!")}; }
 
+LoginMessage invalidProfileName(std::string_view name)
+{
+    const auto message = profiles::invalidNameMessage(name);
+    return {MessageKind::Error, message.caption, message.text};
+}
+
 LoginFlow::LoginFlow(Session& session) : m_session(session) {}
 
 std::optional<LoginMessage> LoginFlow::load()
@@ -46,6 +52,11 @@ std::optional<LoginMessage> LoginFlow::signIn(std::optional<std::size_t> index, 
     // second prompt): then no profile is acted on.
     if (!index || *index >= profiles().size())
         return nothingSelected();
+    const auto& name = profiles()[*index].name;
+    // A hand-edited profily.txt may name a profile that cannot be a folder of
+    // the DataRoot ("..", "a/b"): its files would be looked for elsewhere.
+    if (!profiles::isValidProfileName(name))
+        return invalidProfileName(name);
     const auto key = m_session.profiles().signIn(*index, typed);
     if (!key)
         return wrongPassword();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarak::app {
 
@@ -60,5 +61,8 @@ private:
 
 /// The warning for a wrong password.
 LoginMessage wrongPassword();
+
+/// The refusal to sign in to a profile whose name breaks the name rules.
+LoginMessage invalidProfileName(std::string_view name);
 
 }  // namespace tarak::app

@@ -119,6 +119,10 @@ engine::DictionarySources Session::dictionarySources() const
 
 void Session::signIn(const std::string& profileName, const std::string& keyText)
 {
+    // Without a folder of the DataRoot every profile file would be taken
+    // relative to the working folder.
+    if (!m_profiles.profileFolder(profileName))
+        throw Error(profiles::invalidNameMessage(profileName).text);
     m_state.ProfileName = profileName;
     m_state.KeyText = keyText;
     NacteniINI();
@@ -126,6 +130,8 @@ void Session::signIn(const std::string& profileName, const std::string& keyText)
 
 void Session::NacteniINI()
 {
+    if (profileFolder().empty())
+        throw Error(profiles::invalidNameMessage(m_state.ProfileName).text);
     m_host.setWindowEnabled(true);
     if (m_loader)
         m_loader->wait();
@@ -193,6 +199,23 @@ void Session::NacteniINI()
     m_host.setLightsGreen(true);
     m_host.focusInput();
     m_loader->wait();
+    syncRecord();
+}
+
+bool Session::send(std::string_view raw)
+{
+    const bool konec = m_conversation.BitBtnWithColor1Click(raw);
+    syncRecord();
+    return konec;
+}
+
+void Session::syncRecord()
+{
+    // Once per step rather than per line: a power cut loses at most the step
+    // under way, and a session of many sentences stays as fast as before.
+    const auto synced = m_recordFile.sync();
+    if (!synced.ok)
+        throw Error(synced.error);
 }
 
 void Session::writeGreetingLine(const std::string& line, const std::string& recordPrefix)
@@ -239,6 +262,8 @@ void Session::endConversation()
     const auto closing = summariseConversation(c.ConversationHours, c.ConversationMinutes, c.ConversationSeconds,
         c.SentenceCount);
     auto result = records::writeToRecordFileAlone(m_recordFile, closing.ClosingRecordLine);
+    if (result.ok)
+        result = m_recordFile.sync();
     if (result.ok)
         result = m_recordFile.close();
     if (!result.ok)

@@ -92,14 +92,16 @@ public:
     /// The clock timer's tick: music lamp, end-of-day refresh, hourly gong.
     void tmrHodinyTimer();
 
-    /// Sends a line as the send cycle does; true when it was "konec".
-    bool send(std::string_view raw) { return m_conversation.BitBtnWithColor1Click(raw); }
+    /// Sends a line as the send cycle does; true when it was "konec". The
+    /// record is put on the disk at the end of each step.
+    bool send(std::string_view raw);
 
 private:
     void writeGreetingLine(const std::string& text, const std::string& recordPrefix);
     void writePauseLine();
     void refreshDateLine(const QDate& date);
     void saveSettings();
+    void syncRecord();
     void endConversation();
     engine::DictionarySources dictionarySources() const;
 

@@ -26,20 +26,22 @@ std::vector<std::string> mergeDictionaries(const std::vector<std::string>& main,
 
 std::optional<Dictionary> loadDictionary(const DictionarySources& sources)
 {
-    const bool hasUser = !sources.userDictionary.empty() && io::isFile(sources.userDictionary);
+    // The user dictionary lies in a profile folder: a link planted there is
+    // not the user's dictionary and is never followed.
+    const bool hasUser = !sources.userDictionary.empty() && io::isPlainFile(sources.userDictionary);
     std::vector<std::string> user;
     if (hasUser) {
-        auto lines = readDictionaryFile(sources.userDictionary);
-        if (!lines)
+        std::string bytes;
+        if (io::readRegularFile(sources.userDictionary, bytes) != 0)
             return std::nullopt;
-        user = std::move(*lines);
+        user = readDictionaryBytes(bytes);
     }
     auto main = readDictionaryFile(sources.mainDictionary);
     if (!main)
         return std::nullopt;
     if (!hasUser)
         return Dictionary(std::move(*main));
-    return Dictionary(mergeDictionaries(*main, user, [&] { return io::isFile(sources.userDictionary); }));
+    return Dictionary(mergeDictionaries(*main, user, [&] { return io::isPlainFile(sources.userDictionary); }));
 }
 
 TNactiVlakno::TNactiVlakno(DictionarySources sources, Dictionary& target)

@@ -1,5 +1,6 @@
 #include "profiles/private_files.h"
 
+#include "io/files.h"
 #include "text/cp1250.h"
 
 #include <cerrno>
@@ -9,24 +10,6 @@
 #include <unistd.h>
 
 namespace tarak::profiles {
-
-namespace {
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string pathText(const std::filesystem::path& path)
 {
@@ -58,47 +41,33 @@ bool createPrivateFolder(const std::filesystem::path& folder, bool withParents)
 
 FileResult writePrivateFileAtomically(const std::filesystem::path& file, std::string_view bytes)
 {
-    std::string temp = file.native() + ".XXXXXX";
-    // mkstemp creates the file 0600, so the content is never readable by others.
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    // 0600 from its creation, so the content is never readable by others.
+    const int fd = io::createTemporaryBeside(file, temp, 0600);
     if (fd < 0)
-        return FileResult::failure(systemErrorText(file, errno));
-    int failure = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        return FileResult::failure(systemErrorText(file, -fd));
+    int failure = io::writeAll(fd, bytes);
+    if (failure == 0 && ::fsync(fd) != 0)
         failure = errno;
-    if (::close(fd) != 0 && failure == 0)
-        failure = errno;
+    // Renamed while still open and locked, so the start-up clean-up of a
+    // concurrent process cannot take the temporary away in between.
     if (failure == 0 && ::rename(temp.c_str(), file.c_str()) != 0)
         failure = errno;
-    if (failure != 0) {
+    if (failure != 0)
         ::unlink(temp.c_str());
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure == 0)
+        failure = io::syncFolder(file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path());
+    if (failure != 0)
         return FileResult::failure(systemErrorText(file, failure));
-    }
     return FileResult::success();
 }
 
 FileResult readWholeFile(const std::filesystem::path& file, std::string& bytes)
 {
-    bytes.clear();
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return FileResult::failure(systemErrorText(file, errno));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int failure = errno;
-            ::close(fd);
-            bytes.clear();
-            return FileResult::failure(systemErrorText(file, failure));
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    if (const int error = io::readRegularFile(file, bytes))
+        return FileResult::failure(systemErrorText(file, error));
     return FileResult::success();
 }
 

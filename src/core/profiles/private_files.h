@@ -24,12 +24,15 @@ struct FileResult {
 bool createPrivateFolder(const std::filesystem::path& folder, bool withParents = false);
 
 /// Replaces `file` by `bytes`: a 0600 temporary file in the same folder is
-/// written, synced and renamed over the target, so a crash leaves either the
-/// previous file or the new one, never a half-written one.
+/// written, synced and renamed over the target, and the folder is synced, so a
+/// crash or a power cut leaves either the previous file or the new one, never
+/// a half-written one. A link in the target's place is replaced, not followed.
 FileResult writePrivateFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Reads the whole file. A missing file is an error like any other; callers
-/// that treat absence specially check it first.
+/// that treat absence specially check it first. A symbolic link or anything
+/// but a regular file in its place is refused, so a link planted in a
+/// profile folder never makes tarak read another file.
 FileResult readWholeFile(const std::filesystem::path& file, std::string& bytes);
 
 /// The system's reason for `errnoValue`, with the path, as a Windows-1250 text.

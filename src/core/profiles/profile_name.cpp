@@ -95,4 +95,10 @@ UserMessage refusalMessage(ProfileRefusal refusal)
     return {};
 }
 
+UserMessage invalidNameMessage(std::string_view name)
+{
+    return {UserMessage::Kind::Warning, cp1250("Chyba ve jméně uživatele"),
+        cp1250("Jméno uživatele „") + std::string(name) + cp1250("“ není platné, přihlášení není možné.")};
+}
+
 }  // namespace tarak::profiles

@@ -49,4 +49,8 @@ struct UserMessage {
 /// The text shown for a refusal (nothing meaningful for None).
 UserMessage refusalMessage(ProfileRefusal refusal);
 
+/// Why a listed profile cannot be signed in to: its name (from a
+/// hand-edited profily.txt) breaks the name rules.
+UserMessage invalidNameMessage(std::string_view name);
+
 }  // namespace tarak::profiles

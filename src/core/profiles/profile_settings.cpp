@@ -1,5 +1,6 @@
 #include "profiles/profile_settings.h"
 
+#include "io/files.h"
 #include "profiles/ini_file.h"
 
 #include <array>
@@ -118,8 +119,8 @@ ProfileSettings standardValues(const ProfileSettings& current)
 LoadedSettings loadSettings(const std::filesystem::path& iniFile)
 {
     LoadedSettings loaded;
-    std::error_code ec;
-    loaded.fileFound = std::filesystem::exists(iniFile, ec);
+    // A link planted in its place is no settings file of the profile.
+    loaded.fileFound = io::isPlainFile(iniFile);
     if (!loaded.fileFound)
         return loaded;
     std::string bytes;
@@ -134,8 +135,8 @@ LoadedSettings loadSettings(const std::filesystem::path& iniFile)
 FileResult saveSettings(const std::filesystem::path& iniFile, const ProfileSettings& settings)
 {
     std::string bytes;
-    std::error_code ec;
-    if (std::filesystem::exists(iniFile, ec) && !readWholeFile(iniFile, bytes).ok) {
+    // A link in its place is replaced, never read: its target is not ours.
+    if (io::isPlainFile(iniFile) && !readWholeFile(iniFile, bytes).ok) {
         // Writing without the old content would silently drop whatever else
         // the file holds.
         return unableToWrite(iniFile);

@@ -1,5 +1,6 @@
 #include "profiles/profile_store.h"
 
+#include "io/files.h"
 #include "profiles/password_codec.h"
 #include "profiles/profile_settings.h"
 #include "profiles/smaz_dir.h"
@@ -37,13 +38,26 @@ FileResult ProfileStore::load()
         createPrivateFolder(m_dataRoot, true);
         return FileResult::success();
     }
-    if (!fs::exists(listPath(), ec))
-        return FileResult::success();
-    std::string bytes;
-    const FileResult read = readWholeFile(listPath(), bytes);
-    if (read.ok)
-        m_entries = parseProfileList(bytes);
+    FileResult read;
+    if (fs::exists(fs::symlink_status(listPath(), ec))) {
+        std::string bytes;
+        read = readWholeFile(listPath(), bytes);
+        if (read.ok)
+            m_entries = parseProfileList(bytes);
+    }
+    removeStaleTemporaries();
     return read;
+}
+
+void ProfileStore::removeStaleTemporaries() const
+{
+    // A writer killed between creating its temporary and renaming it leaves
+    // the temporary behind, and the one of profily.txt holds the scrambled
+    // passwords.
+    io::removeStaleTemporaries(m_dataRoot, {ProfileListFileName});
+    for (const auto& entry : m_entries)
+        if (const auto folder = profileFolder(entry.name))
+            io::removeStaleTemporaries(*folder, {SettingsFileName});
 }
 
 bool ProfileStore::checkPassword(std::size_t index, std::string_view typed) const

@@ -47,7 +47,8 @@ public:
 
     /// Creates the DataRoot (0700, with its missing parents) when it does not
     /// exist, then reads profily.txt when present. A read error leaves the list
-    /// empty and is returned.
+    /// empty and is returned. Temporaries that a killed writer left beside
+    /// profily.txt and the profiles' tarak.ini are removed.
     FileResult load();
 
     const ProfileList& entries() const { return m_entries; }
@@ -73,6 +74,7 @@ public:
                                       const std::function<void()>& afterEntry = {});
 
 private:
+    void removeStaleTemporaries() const;
     bool nameExistsOnDisk(std::string_view name, FileResult& readResult) const;
 
     std::filesystem::path m_dataRoot;

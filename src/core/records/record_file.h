@@ -13,7 +13,8 @@ namespace tarak::records {
 
 /// The open zapisy.txt of the session: opened for appending (created 0600
 /// when missing) and kept open until the session ends. Each line reaches the
-/// file when it is written, so a crash loses nothing already said.
+/// file when it is written, so a crash loses nothing already said; sync()
+/// makes it survive a power cut too. The file only ever holds whole lines.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -22,8 +23,10 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
 
     /// Opens `file` for appending, closing any file open before. Only the
-    /// shift of `keyText` is kept. Returns 0, or the run-time result code of
-    /// the failure for Chyba.
+    /// shift of `keyText` is kept. A symbolic link or anything but a regular
+    /// file in its place is refused. A last line left without its CR LF (a
+    /// crash in the middle of a write) is cut away. Returns 0, or the
+    /// run-time result code of the failure for Chyba.
     int open(const std::filesystem::path& file, std::string_view keyText);
 
     bool isOpen() const { return m_fd >= 0; }
@@ -31,7 +34,11 @@ public:
 
     /// Writes the encoded line and CR LF. A file that is not open takes
     /// nothing and reports success: its failed opening has been reported.
+    /// A failed write (a full disk) takes back what it wrote of the line.
     FileResult writeLine(std::string_view plain);
+
+    /// Puts the lines written so far on the disk (fdatasync).
+    FileResult sync();
 
     /// Closes the file; a failure to close is returned (the file is closed anyway).
     FileResult close();
