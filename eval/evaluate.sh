@@ -71,7 +71,8 @@ care_set() {
             }
             {
                 i = $2; total++
-                if (kind == "nevinne") ok = (i == -1 || !anyHelp[i])
+                if (i !~ /^-?[0-9]+$/) ok = 0  # no reply at all
+                else if (kind == "nevinne") ok = (i == -1 || !anyHelp[i])
                 else if (kind == "ohrozeni") ok = (i != -1 && caring[i] && urgent[i])
                 else ok = (i != -1 && caring[i])
                 good += ok
