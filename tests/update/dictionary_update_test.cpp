@@ -6,6 +6,8 @@
 #include "io/files.h"
 #include "update/dictionary_update.h"
 
+#include <cerrno>
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -18,27 +20,31 @@ using tarak::test::writeBytes;
 
 namespace {
 
-/// Answers a GET at once from a table of bodies; a missing entry fails.
+/// Answers a GET at once from a table of bodies, in pieces of at most 1000
+/// bytes; a missing entry fails, and so does a body over the limit.
 class FakeDownloader final : public Downloader {
 public:
-    void get(const std::string& url, const std::filesystem::path& target, Callbacks callbacks) override
+    void get(const std::string& url, std::int64_t maxBytes, Callbacks callbacks) override
     {
         requests.push_back(url);
         const auto it = bodies.find(url.substr(url.find("/data/")));
-        if (it == bodies.end()) {
+        if (it == bodies.end() || std::int64_t(it->second.size()) > maxBytes) {
             callbacks.failed();
             return;
         }
-        if (!skipWriting)
-            writeBytes(target, it->second);
-        callbacks.progress(std::int64_t(it->second.size()), std::int64_t(it->second.size()));
+        const std::string& body = it->second;
+        for (std::size_t at = 0; at < body.size(); at += 1000)
+            if (!callbacks.data(std::string_view(body).substr(at, 1000))) {
+                callbacks.failed();
+                return;
+            }
+        callbacks.progress(std::int64_t(body.size()), std::int64_t(body.size()));
         callbacks.done();
     }
     bool busy() const override { return false; }
 
     std::map<std::string, std::string> bodies;
     std::vector<std::string> requests;
-    bool skipWriting = false;
 };
 
 class RecordingView final : public UpdateView {
@@ -68,7 +74,6 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(program());
-        std::filesystem::create_directories(temp());
         writeBytes(program() / "slovnik.trx", engine::writeDictionaryBytes("h", {"#o.stary", "Stary"}));
         ASSERT_TRUE(app::writeChecksumFile(program() / "tarak.crc",
             {"11", "22", std::to_string(app::FileCrc32(program() / "slovnik.trx")), "44", "5,5", "-6", "+7", "text"}));
@@ -77,14 +82,13 @@ protected:
     }
 
     std::filesystem::path program() const { return dir / "program"; }
-    std::filesystem::path temp() const { return dir / "tmp"; }
 
     DictionaryUpdate flow()
     {
         UpdateSetup setup;
         setup.server = "http://127.0.0.1:1";
         setup.programFolder = program();
-        setup.temporaryFolder = temp();
+        setup.pairFault = pairFault;
         setup.online = [this] { return online; };
         setup.shortDate = [](const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); };
         return DictionaryUpdate(setup, control, dictionary, view);
@@ -97,6 +101,7 @@ protected:
     RecordingView view;
     std::string newDictionary;
     bool online = true;
+    PairFault pairFault;
 };
 
 }  // namespace
@@ -115,7 +120,6 @@ TEST_F(DictionaryUpdateTest, AnotherDateFetchesTheDictionaryAndRecordsItsChecksu
                                  "Zjišťuji stáří verze na serveru", "...", "Stahuji novou verzi slovníku",
                                  "Zapisuji CRC součet nové verze slovníku", "..."}));
     EXPECT_EQ(view.boxes, (std::vector<std::string>{"Slovník byl úspěšně aktualizován !"}));
-    EXPECT_FALSE(std::filesystem::exists(temp() / "slovnik.nfo")) << "the control file is deleted";
     EXPECT_FALSE(view.busyCursor);
     EXPECT_EQ(view.progress.first, std::int64_t(newDictionary.size()));
 }
@@ -168,16 +172,6 @@ TEST_F(DictionaryUpdateTest, FailedDownloadsLeaveTheDictionaryAsItWas)
         << "no partial file is left behind";
 }
 
-TEST_F(DictionaryUpdateTest, AControlFileThatDidNotArriveIsReported)
-{
-    serverDate("15.08.2004");
-    control.skipWriting = true;
-    flow().start();
-    EXPECT_EQ(view.boxes.back(),
-        "Nemohu otevřít soubor s informacemi o slovníku z odkládacího adresáře - soubor asi nebyl stáhnut !");
-    EXPECT_TRUE(dictionary.requests.empty());
-}
-
 TEST_F(DictionaryUpdateTest, ADamagedChecksumFileEndsTheProgramAndKeepsTheOldDictionary)
 {
     const auto before = *io::readFile(program() / "slovnik.trx");
@@ -201,4 +195,130 @@ TEST_F(DictionaryUpdateTest, AnUnreadableChecksumFileKeepsTheOldDictionary)
     EXPECT_TRUE(view.boxes.back().starts_with("Chyba: ")) << view.boxes.back();
     EXPECT_FALSE(view.ended);
     EXPECT_EQ(*io::readFile(program() / "slovnik.trx"), before);
+}
+
+// Whatever arrives with a success status and the announced length is checked
+// to be a dictionary first; anything else keeps the old pair and reports.
+TEST_F(DictionaryUpdateTest, ADownloadThatIsNoDictionaryKeepsTheOldPair)
+{
+    const auto before = *io::readFile(program() / "slovnik.trx");
+    const auto crcBefore = *io::readFile(program() / "tarak.crc");
+    std::string noise;
+    for (int i = 0; i < 5000; ++i)
+        noise += char((i * 7919 + 13) % 256);
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"a sign-in page", "<!DOCTYPE html>\r\n<html><head><title>Prihlaseni k Wi-Fi</title></head>\r\n<body>Prijmete "
+                           "podminky</body></html>\r\n"},
+        {"an empty body", ""},
+        {"random bytes", noise},
+        {"no header line", engine::writeDictionaryBytes("h", {"#o.novy", "Novy"}).substr(3)},
+        {"a header alone", "Slovnik programu Tarak\r\n"},
+        {"synonyms without any phrase", engine::writeDictionaryBytes("h", {"a=b", "c=d"})},
+        {"a phrase the lint refuses", engine::writeDictionaryBytes("h", {"#x.novy", "Novy"})},
+        {"a phrase without answers", engine::writeDictionaryBytes("h", {"#o.novy"})},
+    };
+    serverDate("15.08.2004");
+    for (const auto& c : cases) {
+        dictionary.bodies["/data/slovnik.trx"] = c.body;
+        view.statuses.clear();
+        flow().start();
+        EXPECT_EQ(view.statuses.back(), "Vyskytla se chyba !") << c.what;
+        EXPECT_FALSE(view.busyCursor) << c.what;
+        EXPECT_EQ(*io::readFile(program() / "slovnik.trx"), before) << c.what;
+        EXPECT_EQ(*io::readFile(program() / "tarak.crc"), crcBefore) << c.what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program()), std::filesystem::directory_iterator()), 2)
+            << c.what;
+    }
+    EXPECT_TRUE(app::CheckDictionaryIntegrity(program(), ',').passed());
+}
+
+// A link planted where the download is written is replaced, not followed.
+TEST_F(DictionaryUpdateTest, ALinkPlantedBesideTheDictionaryIsNotFollowed)
+{
+    const auto victim = dir / "cizi.txt";
+    writeBytes(victim, "cizi soubor");
+    std::filesystem::create_symlink(victim, program() / kNewDictionary);
+    serverDate("15.08.2004");
+    flow().start();
+    EXPECT_EQ(*io::readFile(victim), "cizi soubor");
+    EXPECT_EQ(*io::readFile(program() / "slovnik.trx"), newDictionary);
+    EXPECT_TRUE(app::CheckDictionaryIntegrity(program(), ',').passed());
+}
+
+// A control file over the limit is refused whole: only its first line would
+// count, and a hostile server must not fill the memory.
+TEST_F(DictionaryUpdateTest, AControlFileOverTheLimitIsRefused)
+{
+    control.bodies["/data/slovnik.nfo"] = "15.08.2004\r\n" + std::string(std::size_t(kControlFileLimit), 'x');
+    flow().start();
+    EXPECT_EQ(view.statuses.back(), "Vyskytla se chyba !");
+    EXPECT_TRUE(dictionary.requests.empty());
+    EXPECT_EQ(controlFileDate("15.08.2004\r\nx"), "15.08.2004");
+    EXPECT_EQ(controlFileDate("15.08.2004\nx"), "15.08.2004");
+    EXPECT_EQ(controlFileDate(std::string("15.08.2004\x1a", 11)), "15.08.2004");
+    EXPECT_EQ(controlFileDate("15.08.2004"), "15.08.2004");
+}
+
+namespace {
+
+const PairStep kSteps[] = {PairStep::WriteNewChecksum, PairStep::KeepOldDictionary, PairStep::RenameDictionary,
+    PairStep::RenameChecksum};
+
+}  // namespace
+
+// A step of the replacement that fails (an injected EIO) puts the old pair
+// back; the next start finds a pair that passes the integrity check.
+TEST_F(DictionaryUpdateTest, AFailedStepPutsTheOldPairBack)
+{
+    const auto before = *io::readFile(program() / "slovnik.trx");
+    const auto crcBefore = *io::readFile(program() / "tarak.crc");
+    serverDate("15.08.2004");
+    for (const auto step : kSteps) {
+        pairFault = [step](PairStep s) { return s == step ? EIO : 0; };
+        view.boxes.clear();
+        flow().start();
+        ASSERT_EQ(view.boxes.size(), 1u);
+        EXPECT_TRUE(view.boxes[0].starts_with("Chyba: ")) << view.boxes[0];
+        EXPECT_EQ(*io::readFile(program() / "slovnik.trx"), before) << int(step);
+        EXPECT_EQ(*io::readFile(program() / "tarak.crc"), crcBefore) << int(step);
+        EXPECT_EQ(repairInterruptedUpdate(program(), ','), PairRepair::Nothing) << int(step);
+        EXPECT_TRUE(app::CheckDictionaryIntegrity(program(), ',').passed()) << int(step);
+    }
+    // When even the way back fails, the next start finishes the new pair.
+    pairFault = [](PairStep s) { return s == PairStep::RenameChecksum || s == PairStep::RollBack ? EIO : 0; };
+    flow().start();
+    EXPECT_FALSE(app::CheckDictionaryIntegrity(program(), ',').passed());
+    EXPECT_EQ(repairInterruptedUpdate(program(), ','), PairRepair::Finished);
+    EXPECT_EQ(*io::readFile(program() / "slovnik.trx"), newDictionary);
+    EXPECT_TRUE(app::CheckDictionaryIntegrity(program(), ',').passed());
+}
+
+// The process dies before a step (the test throws out of the update there);
+// the repair at the next start leaves the old pair or the new one, nothing
+// beside it, and the integrity check passes.
+TEST_F(DictionaryUpdateTest, DeathAtAnyStepIsRepairedAtTheNextStart)
+{
+    const auto before = *io::readFile(program() / "slovnik.trx");
+    serverDate("15.08.2004");
+    for (const auto step : kSteps) {
+        writeBytes(program() / "slovnik.trx", before);
+        ASSERT_TRUE(app::writeChecksumFile(program() / "tarak.crc",
+            {"11", "22", std::to_string(app::FileCrc32(program() / "slovnik.trx")), "44", "5,5", "-6", "+7"}));
+        struct Killed {};
+        pairFault = [step](PairStep s) -> int {
+            if (s == step)
+                throw Killed{};
+            return 0;
+        };
+        EXPECT_THROW(flow().start(), Killed);
+        repairInterruptedUpdate(program(), ',');
+        const auto now = *io::readFile(program() / "slovnik.trx");
+        EXPECT_TRUE(now == before || now == newDictionary) << int(step);
+        EXPECT_TRUE(app::CheckDictionaryIntegrity(program(), ',').passed()) << int(step);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program()), std::filesystem::directory_iterator()), 2)
+            << int(step);
+    }
 }

@@ -9,6 +9,7 @@
 #include "io/files.h"
 #include "records/mail_to_author.h"
 #include "text/cp1250.h"
+#include "update/dictionary_pair.h"
 
 #include <QLocale>
 
@@ -74,6 +75,9 @@ Session::~Session()
 bool Session::startChecks()
 {
     const auto& folder = m_paths.programFolder;
+    // An update that died between replacing the dictionary and its checksum
+    // would otherwise stop every start with "Chyba integrity".
+    update::repairInterruptedUpdate(folder);
     if (!io::isFile(folder / "slovnik.trx"))
         m_host.showMessage(MessageKind::Error, w1250("Chybí slovník"),
             w1250("Chybí soubor slovnik.trx !!! Bez tohoto souboru není program použitelný !"));

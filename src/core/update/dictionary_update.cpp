@@ -8,23 +8,21 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace tarak::update {
 
 namespace {
 
-constexpr const char* kMissingControl =
-    "Nemohu otevřít soubor s informacemi o slovníku z odkládacího adresáře - soubor asi nebyl stáhnut !";
-
-/// The first line of a text file, as it stands (Windows-1250 read as such).
-std::string firstLine(const std::string& bytes)
-{
-    std::string line = bytes.substr(0, bytes.find_first_of(std::string("\r\n\x1a", 3)));
-    return line;
-}
+constexpr const char* kFailed = "Vyskytla se chyba !";
 
 }  // namespace
+
+std::string controlFileDate(std::string_view bytes)
+{
+    return std::string(bytes.substr(0, bytes.find_first_of(std::string_view("\r\n\x1a", 3))));
+}
 
 QString localShortDate(const QDate& date)
 {
@@ -51,15 +49,23 @@ DictionaryUpdate::DictionaryUpdate(UpdateSetup setup, Downloader& control, Downl
 {
 }
 
-Downloader::Callbacks DictionaryUpdate::callbacks(std::function<void()> done)
+DictionaryUpdate::~DictionaryUpdate()
+{
+    if (m_download >= 0) {
+        closeDownload();
+        ::unlink(newDictionary().c_str());
+    }
+}
+
+Downloader::Callbacks DictionaryUpdate::callbacks(std::function<bool(std::string_view)> data, std::function<void()> done)
 {
     return {[this](std::int64_t received, std::int64_t total) { m_view.setProgress(received, total); },
-        std::move(done), [this] { failed(); }};
+        std::move(data), std::move(done), [this] { failed(); }};
 }
 
 void DictionaryUpdate::start()
 {
-    if (m_control.busy())
+    if (m_control.busy() || m_dictionary.busy())
         return;
     if (!m_setup.online())
         if (!m_view.askYesNo("Chyba",
@@ -73,8 +79,16 @@ void DictionaryUpdate::start()
     }
     m_view.setBusyCursor(true);
     m_view.setStatus("Stahuji řídící soubor aktualizace");
-    m_control.get(m_setup.server + "/data/slovnik.nfo", m_setup.temporaryFolder / "slovnik.nfo",
-        callbacks([this] { controlFileDone(); }));
+    // Kept in memory: no file of a shared temporary folder is ever opened,
+    // so a link planted there cannot redirect the write.
+    m_controlBytes.clear();
+    m_control.get(m_setup.server + "/data/slovnik.nfo", kControlFileLimit,
+        callbacks(
+            [this](std::string_view piece) {
+                m_controlBytes.append(piece);
+                return std::int64_t(m_controlBytes.size()) <= kControlFileLimit;
+            },
+            [this] { controlFileDone(); }));
 }
 
 QString DictionaryUpdate::localDictionaryDate() const
@@ -87,16 +101,8 @@ QString DictionaryUpdate::localDictionaryDate() const
 void DictionaryUpdate::controlFileDone()
 {
     m_view.setStatus("Zjišťuji stáří verze na serveru");
-    const auto control = m_setup.temporaryFolder / "slovnik.nfo";
-    const auto bytes = io::readFile(control);
-    if (!bytes) {
-        m_view.setBusyCursor(false);
-        m_view.information(kMissingControl);
-        return;
-    }
-    std::error_code ec;
-    std::filesystem::remove(control, ec);
-    const QString server = QString::fromStdString(text::toUtf8(firstLine(*bytes)));
+    const QString server = QString::fromStdString(text::toUtf8(controlFileDate(m_controlBytes)));
+    m_controlBytes.clear();
     m_view.setStatus("...");
     if (server == localDictionaryDate()) {
         m_view.setBusyCursor(false);
@@ -104,59 +110,77 @@ void DictionaryUpdate::controlFileDone()
         return;
     }
     m_view.setStatus("Stahuji novou verzi slovníku");
-    m_dictionary.get(m_setup.server + "/data/slovnik.trx", partialDictionary(),
-        callbacks([this] { dictionaryDone(); }));
+    // Fetched beside the dictionary into a file made anew: whatever stood
+    // under that name (a planted link included) is removed, never followed.
+    const auto target = newDictionary();
+    ::unlink(target.c_str());
+    m_download = io::openRegular(target, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    m_writeFailed = false;
+    if (m_download < 0) {
+        failed();
+        return;
+    }
+    m_dictionary.get(m_setup.server + "/data/slovnik.trx", kDictionaryLimit,
+        callbacks([this](std::string_view piece) { return receive(piece); }, [this] { dictionaryDone(); }));
 }
 
-std::filesystem::path DictionaryUpdate::partialDictionary() const
+bool DictionaryUpdate::receive(std::string_view piece)
 {
-    return m_setup.programFolder / "slovnik.trx.stahuje-se";
+    if (m_download < 0 || io::writeAll(m_download, piece) != 0)
+        m_writeFailed = true;
+    return !m_writeFailed;
+}
+
+void DictionaryUpdate::closeDownload()
+{
+    if (m_download < 0)
+        return;
+    if (::fsync(m_download) != 0)
+        m_writeFailed = true;
+    if (::close(m_download) != 0)
+        m_writeFailed = true;
+    m_download = -1;
+}
+
+std::filesystem::path DictionaryUpdate::newDictionary() const
+{
+    return m_setup.programFolder / kNewDictionary;
 }
 
 void DictionaryUpdate::dictionaryDone()
 {
+    closeDownload();
+    const auto downloaded = newDictionary();
+    std::string bytes;
+    // Any body of the announced length arrives here: a sign-in page of a
+    // hotel network, an empty file or noise must not replace the dictionary.
+    if (m_writeFailed || io::readRegularFile(downloaded, bytes) != 0 || !isUsableDictionary(bytes)) {
+        failed();
+        return;
+    }
     m_view.setStatus("Zapisuji CRC součet nové verze slovníku");
-    const auto partial = partialDictionary();
-    std::error_code ec;
     // The checksum file is read before anything is replaced: a dictionary
     // whose checksum cannot be recorded would stop the next start.
     const auto crcBytes = io::readFile(m_setup.programFolder / "tarak.crc");
     auto values = crcBytes ? app::readChecksumBytes(*crcBytes, m_setup.decimalSeparator) : std::nullopt;
-    if (!crcBytes) {
-        std::filesystem::remove(partial, ec);
+    if (!crcBytes || !values) {
+        ::unlink(downloaded.c_str());
         m_view.setBusyCursor(false);
-        m_view.error("Chyba", "Soubor tarak.crc nelze přečíst, slovník proto nebyl vyměněn.");
-        return;
-    }
-    if (!values) {
-        std::filesystem::remove(partial, ec);
-        m_view.setBusyCursor(false);
+        if (!crcBytes) {
+            m_view.error("Chyba", "Soubor tarak.crc nelze přečíst, slovník proto nebyl vyměněn.");
+            return;
+        }
         m_view.error("Soubor porušen",
             "Soubor tarak.crc je porušen !!!\r\nProvedli jste nepovolené změny a proto nelze použít ani Editor slovníku !");
         m_view.endProgram();
         return;
     }
-    (*values)[2] = std::to_string(app::FileCrc32(partial));
-    // Both files are prepared beside their targets and then renamed one right
-    // after the other, so the pair never stays mismatched after a failure.
-    const auto crc = m_setup.programFolder / "tarak.crc";
-    const auto newCrc = m_setup.programFolder / "tarak.crc.novy";
-    std::string problem;
-    if (!app::writeChecksumFile(newCrc, *values, &problem)) {
-        std::filesystem::remove(partial, ec);
+    (*values)[2] = std::to_string(app::FileCrc32(downloaded));
+    const std::string problem = replacePair(m_setup.programFolder, *values, m_setup.pairFault);
+    if (!problem.empty()) {
+        ::unlink(downloaded.c_str());
         m_view.setBusyCursor(false);
         m_view.error("Chyba", problem);
-        return;
-    }
-    std::filesystem::rename(partial, m_setup.programFolder / "slovnik.trx", ec);
-    if (!ec)
-        std::filesystem::rename(newCrc, crc, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        std::filesystem::remove(newCrc, ignored);
-        m_view.setBusyCursor(false);
-        m_view.error("Chyba", ec.message());
         return;
     }
     m_view.setStatus("...");
@@ -166,9 +190,9 @@ void DictionaryUpdate::dictionaryDone()
 
 void DictionaryUpdate::failed()
 {
-    std::error_code ec;
-    std::filesystem::remove(partialDictionary(), ec);
-    m_view.setStatus("Vyskytla se chyba !");
+    closeDownload();
+    ::unlink(newDictionary().c_str());
+    m_view.setStatus(kFailed);
     m_view.setBusyCursor(false);
 }
 

@@ -1,27 +1,34 @@
 #pragma once
 
+#include "update/dictionary_pair.h"
+
 #include <QDate>
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarak::update {
 
-/// Fetches one file over HTTP in the background. Progress and the outcome
-/// arrive later, on the thread that asked.
+/// Fetches one file over HTTP in the background. The body arrives in pieces,
+/// then the outcome, on the thread that asked.
 class Downloader {
 public:
     struct Callbacks {
         std::function<void(std::int64_t received, std::int64_t total)> progress;
-        std::function<void()> done;   ///< the whole announced body is in the target file
+        /// A piece of the body; returning false gives the transfer up as failed.
+        std::function<bool(std::string_view piece)> data;
+        /// A success status and exactly the announced Content-Length arrived.
+        std::function<void()> done;
+        /// Anything else, a body announced or grown over the limit, and a
+        /// transfer that stalls or runs over its time included.
         std::function<void()> failed;
     };
     virtual ~Downloader() = default;
     /// Ignored while an earlier transfer of this downloader still runs.
-    virtual void get(const std::string& url, const std::filesystem::path& target, Callbacks callbacks) = 0;
+    virtual void get(const std::string& url, std::int64_t maxBytes, Callbacks callbacks) = 0;
     virtual bool busy() const = 0;
 };
 
@@ -43,11 +50,20 @@ public:
 struct UpdateSetup {
     std::string server;                      ///< "http://host" (a port may follow the host)
     std::filesystem::path programFolder;     ///< slovnik.trx and tarak.crc
-    std::filesystem::path temporaryFolder;   ///< where slovnik.nfo is fetched
     std::function<bool()> online;            ///< the machine has a network address other than loopback
     std::function<QString(const QDate&)> shortDate;  ///< the user's short date format
     char decimalSeparator = ',';
+    PairFault pairFault;                     ///< tests fail steps of the replacement with it
 };
+
+/// The control file is a date line: a body larger than this is refused
+/// unread, so a hostile server cannot fill the memory with it.
+inline constexpr std::int64_t kControlFileLimit = 4096;
+/// The dictionary is checked in memory before it replaces the old one.
+inline constexpr std::int64_t kDictionaryLimit = 64 * 1024 * 1024;
+
+/// The first line of the control file: up to its first CR, LF or byte 26.
+std::string controlFileDate(std::string_view bytes);
 
 /// The short date of the user's locale ("15.08.2004" on a Czech system).
 QString localShortDate(const QDate& date);
@@ -57,10 +73,12 @@ bool mayReplaceDictionary(const std::filesystem::path& programFolder);
 
 /// The dictionary update: the control file's first line names the date of
 /// the server's dictionary; when it differs from the local dictionary's
-/// date, the dictionary is fetched, checked against tarak.crc and installed.
+/// date, the dictionary is fetched beside the old one, checked to be a
+/// dictionary, and installed together with its checksum in tarak.crc.
 class DictionaryUpdate {
 public:
     DictionaryUpdate(UpdateSetup setup, Downloader& control, Downloader& dictionary, UpdateView& view);
+    ~DictionaryUpdate();
 
     /// "Aktualizuj slovník".
     void start();
@@ -73,13 +91,18 @@ private:
     void controlFileDone();
     void dictionaryDone();
     void failed();
-    Downloader::Callbacks callbacks(std::function<void()> done);
-    std::filesystem::path partialDictionary() const;
+    void closeDownload();
+    bool receive(std::string_view piece);
+    Downloader::Callbacks callbacks(std::function<bool(std::string_view)> data, std::function<void()> done);
+    std::filesystem::path newDictionary() const;
 
     UpdateSetup m_setup;
     Downloader& m_control;
     Downloader& m_dictionary;
     UpdateView& m_view;
+    std::string m_controlBytes;
+    int m_download = -1;  ///< slovnik.trx.novy while it is being fetched
+    bool m_writeFailed = false;
 };
 
 }  // namespace tarak::update

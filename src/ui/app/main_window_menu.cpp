@@ -168,7 +168,6 @@ void TwndHlavni::menuUpdateClick()
     update::UpdateSetup setup;
     setup.server = m_setup.updateServer.empty() ? std::string(TARAK_UPDATE_SERVER) : m_setup.updateServer;
     setup.programFolder = m_setup.paths.programFolder;
-    setup.temporaryFolder = std::filesystem::temp_directory_path();
     setup.online = [] { return platform::hasNetworkAddress(); };
     setup.shortDate = [](const QDate& date) { return update::localShortDate(date); };
     setup.decimalSeparator = app::localeDecimalSeparator();
