@@ -9,6 +9,8 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon faketime)
+    # The kill test is a python3 script; the fuzz targets need clang and its libFuzzer runtime.
+    packages+=(python3 clang libclang-rt-14-dev)
 fi
 
 missing=()
