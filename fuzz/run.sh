@@ -23,6 +23,8 @@ trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 failed=0
+passed_count=0
+failed_count=0
 for t in "${targets[@]}"; do
     corpora=("$scratch/$t")
     mkdir -p "$scratch/$t"
@@ -33,10 +35,13 @@ for t in "${targets[@]}"; do
         -artifact_prefix="$crashes/$t-" "${corpora[@]}" >"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
         echo "$t: ${runs:-?} executions in ${seconds} s, no failure"
+        passed_count=$((passed_count + 1))
     else
         failed=1
+        failed_count=$((failed_count + 1))
         echo "$t: FAILED (input kept in $crashes)"
         tail -40 "$log"
     fi
 done
+echo "fuzz: $passed_count passed, $failed_count failed"
 exit $failed
