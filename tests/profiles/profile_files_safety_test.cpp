@@ -8,6 +8,7 @@
 #include "io/error.h"
 #include "io/files.h"
 #include "profiles/file_fixture.h"
+#include "test_support.h"
 #include "profiles/password_codec.h"
 #include "profiles/profile_settings.h"
 #include "profiles/profile_store.h"
@@ -32,15 +33,6 @@ public:
     void showMessage(app::MessageKind, std::string_view, std::string_view text) override { shown.emplace_back(text); }
     void showFileError(std::string_view, std::string_view text) override { shown.emplace_back(text); }
     std::vector<std::string> shown;
-};
-
-class NoActions final : public engine::SystemActions {
-public:
-    void showShutdownDialog() override {}
-    void setLockKey(engine::LockKey, bool) override {}
-    void openTray() override {}
-    void closeTray() override {}
-    void wait(int) override {}
 };
 
 /// Runs the test in another working folder and comes back afterwards.
@@ -80,7 +72,7 @@ TEST(ProfilePaths, ANameThatBreaksTheRulesCannotSignIn)
     FixedClock clock{QDateTime(QDate(2004, 1, 24), QTime(8, 0))};
     SeededRandom random(1);
     NoHost host;
-    NoActions actions;
+    test::NoActions actions;
     app::Session session({program, data}, clock, random, host, actions);
     session.prepare();
     app::LoginFlow login(session);

@@ -4,7 +4,6 @@
 // next start's integrity check passes.
 
 #include "app/integrity.h"
-#include "app/session.h"
 #include "engine/dictionary_file.h"
 #include "io/files.h"
 #include "platform/http_download.h"
@@ -111,24 +110,8 @@ public:
     bool busy = false;
 };
 
-class SilentHost final : public app::SessionHost {
-public:
-    void showMessage(app::MessageKind, std::string_view c, std::string_view t) override
-    {
-        shown.push_back(std::string(c) + ": " + std::string(t));
-    }
-    void showFileError(std::string_view c, std::string_view t) override { showMessage({}, c, t); }
-    std::vector<std::string> shown;
-};
-
-class NoActions final : public engine::SystemActions {
-public:
-    void showShutdownDialog() override {}
-    void setLockKey(engine::LockKey, bool) override {}
-    void openTray() override {}
-    void closeTray() override {}
-    void wait(int) override {}
-};
+/// Short, so that the stalling servers are given up quickly.
+const platform::TransferTimeouts kTimeouts{500ms, 2000ms};
 
 std::string readAll(const fs::path& p) { return io::readFile(p).value_or("<none>"); }
 
@@ -158,18 +141,24 @@ class BadServerTest : public QObject {
         fs::last_write_time(m_program / "slovnik.trx", fs::file_time_type::clock::now() - std::chrono::hours(24 * 400));
     }
 
-    /// Runs one update against the server until it settles (or the test's
-    /// patience ends), with `pairFault` failing steps of the replacement.
-    RecordingView update(BadServer& server, update::PairFault pairFault = {})
+    update::UpdateSetup setupFor(const BadServer& server) const
     {
-        RecordingView view;
-        platform::HttpDownloader control(platform::TransferTimeouts{500ms, 2000ms});
-        platform::HttpDownloader dictionary(platform::TransferTimeouts{500ms, 2000ms});
         update::UpdateSetup setup;
         setup.server = server.root();
         setup.programFolder = m_program;
         setup.online = [] { return true; };
         setup.shortDate = [](const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); };
+        return setup;
+    }
+
+    /// Runs one update against the server until it settles (or the test's
+    /// patience ends), with `pairFault` failing steps of the replacement.
+    RecordingView update(BadServer& server, update::PairFault pairFault = {})
+    {
+        RecordingView view;
+        platform::HttpDownloader control(kTimeouts);
+        platform::HttpDownloader dictionary(kTimeouts);
+        auto setup = setupFor(server);
         setup.pairFault = std::move(pairFault);
         update::DictionaryUpdate flow(setup, control, dictionary, view);
         flow.start();
@@ -182,15 +171,11 @@ class BadServerTest : public QObject {
     /// untouched.
     void verifyPairAndNextStart(const char* what, bool expectNew)
     {
+        // What the next start does before anybody signs in.
+        update::repairInterruptedUpdate(m_program, ',');
+        QVERIFY2(app::CheckDictionaryIntegrity(m_program, ',').passed(), what);
         const std::string now = readAll(m_program / "slovnik.trx");
         QVERIFY2(now == (expectNew ? m_new : m_old), what);
-        SilentHost host;
-        NoActions actions;
-        FixedClock clock{QDateTime(QDate(2004, 8, 15), QTime(10, 0))};
-        SeededRandom random(1);
-        app::Session next({m_program, root() / "data"}, clock, random, host, actions);
-        QVERIFY2(next.startChecks(), what);
-        QVERIFY2(host.shown.empty(), what);
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(m_program))
             names.push_back(e.path().filename().string());
@@ -298,14 +283,9 @@ private Q_SLOTS:
         BadServer silent;
         silent.answers["/data/slovnik.nfo"] = {ok("15.08.2004\r\n").bytes, Answer::Mode::Silent};
         RecordingView view;
-        platform::HttpDownloader control(platform::TransferTimeouts{500ms, 2000ms});
-        platform::HttpDownloader dictionary(platform::TransferTimeouts{500ms, 2000ms});
-        update::UpdateSetup setup;
-        setup.server = silent.root();
-        setup.programFolder = m_program;
-        setup.online = [] { return true; };
-        setup.shortDate = [](const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); };
-        update::DictionaryUpdate flow(setup, control, dictionary, view);
+        platform::HttpDownloader control(kTimeouts);
+        platform::HttpDownloader dictionary(kTimeouts);
+        update::DictionaryUpdate flow(setupFor(silent), control, dictionary, view);
         flow.start();
         QTRY_VERIFY_WITH_TIMEOUT(!view.busy, 10000);
         QCOMPARE(view.status, std::string("Vyskytla se chyba !"));

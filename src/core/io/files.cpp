@@ -126,30 +126,36 @@ int createTemporaryBeside(const std::filesystem::path& target, std::string& temp
     return -EEXIST;
 }
 
-bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+int replaceFile(const std::filesystem::path& path, std::string_view bytes, std::optional<unsigned> mode)
 {
     std::string temp;
-    // A new file gets the permissions the umask allows; a replaced one keeps its own.
-    const int fd = createTemporaryBeside(path, temp, 0666);
-    int failure = fd < 0 ? -fd : 0;
-    if (failure == 0) {
-        struct stat old {};
-        if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-            ::fchmod(fd, old.st_mode & 07777);
-        failure = writeAll(fd, bytes);
-        if (failure == 0 && ::fsync(fd) != 0)
-            failure = errno;
-        // Renamed while still open and locked, so no clean-up takes it away
-        // between the two steps.
-        if (failure == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
-            failure = errno;
-        if (failure != 0)
-            ::unlink(temp.c_str());
-        if (::close(fd) != 0 && failure == 0)
-            failure = errno;
-    }
+    const int fd = createTemporaryBeside(path, temp, mode.value_or(0666));
+    if (fd < 0)
+        return -fd;
+    struct stat old {};
+    // Without a mode of its own a new file gets what the umask allows and a
+    // replaced one keeps its permissions.
+    if (!mode && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(fd, old.st_mode & 07777);
+    int failure = writeAll(fd, bytes);
+    if (failure == 0 && ::fsync(fd) != 0)
+        failure = errno;
+    // Renamed while still open and locked, so the start-up clean-up of a
+    // concurrent process cannot take the temporary away in between.
+    if (failure == 0 && ::rename(temp.c_str(), path.c_str()) != 0)
+        failure = errno;
+    if (failure != 0)
+        ::unlink(temp.c_str());
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
     if (failure == 0)
         failure = syncFolder(folderOf(path));
+    return failure;
+}
+
+bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error)
+{
+    const int failure = replaceFile(path, bytes);
     if (failure != 0 && error)
         *error = path.string() + ": " + std::system_category().message(failure);
     return failure == 0;

@@ -21,6 +21,10 @@ int readFileErrno(const std::filesystem::path& path, std::string& bytes);
 /// the system's reason.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
+/// The replacement behind writeFileAtomically, with the errno of a failure
+/// (0 on success). `mode` forces the new file's permissions.
+int replaceFile(const std::filesystem::path& path, std::string_view bytes, std::optional<unsigned> mode = std::nullopt);
+
 /// True when `path` names an existing regular file (following symbolic links).
 bool isFile(const std::filesystem::path& path);
 

@@ -4,10 +4,8 @@
 #include "text/cp1250.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace tarak::profiles {
 
@@ -41,25 +39,8 @@ bool createPrivateFolder(const std::filesystem::path& folder, bool withParents)
 
 FileResult writePrivateFileAtomically(const std::filesystem::path& file, std::string_view bytes)
 {
-    std::string temp;
     // 0600 from its creation, so the content is never readable by others.
-    const int fd = io::createTemporaryBeside(file, temp, 0600);
-    if (fd < 0)
-        return FileResult::failure(systemErrorText(file, -fd));
-    int failure = io::writeAll(fd, bytes);
-    if (failure == 0 && ::fsync(fd) != 0)
-        failure = errno;
-    // Renamed while still open and locked, so the start-up clean-up of a
-    // concurrent process cannot take the temporary away in between.
-    if (failure == 0 && ::rename(temp.c_str(), file.c_str()) != 0)
-        failure = errno;
-    if (failure != 0)
-        ::unlink(temp.c_str());
-    if (::close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (failure == 0)
-        failure = io::syncFolder(file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path());
-    if (failure != 0)
+    if (const int failure = io::replaceFile(file, bytes, 0600))
         return FileResult::failure(systemErrorText(file, failure));
     return FileResult::success();
 }
