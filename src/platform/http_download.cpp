@@ -59,8 +59,9 @@ void HttpDownloader::get(const std::string& url, std::int64_t maxBytes, Callback
             m_refused = true;
             // Given up once control is back in the event loop: aborting in
             // the middle of this signal confuses the reply.
+            // Posted to a member, so it is dropped when the downloader goes first.
             QMetaObject::invokeMethod(
-                m_reply,
+                &m_idle,
                 [this, reply = m_reply.data()] {
                     if (m_reply == reply)
                         finish(false);
