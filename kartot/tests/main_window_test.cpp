@@ -212,6 +212,21 @@ private Q_SLOTS:
         QCOMPARE(selectedRows(w.get()), QList<int>{1});
     }
 
+    // Megabytes of notes are shown cut short, so selecting them does not
+    // freeze the window; the editor still holds all of them.
+    void hugeFieldsAreShownCutShort()
+    {
+        const QString notes = QString(200000, u'ž');
+        QVERIFY(writeAll(dataFile(), record({"Adámek", "Dlouhá 5", "", "", "", "", notes})));
+        const auto w = open();
+        selectRow(w.get(), 0);
+        const QString description = child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText();
+        QVERIFY(description.startsWith("Adresa: Dlouhá 5\n"));
+        QVERIFY2(description.size() < 11000, qPrintable(QString::number(description.size())));
+        QVERIFY2(description.endsWith("(zkráceno, celkem 200000 znaků; celý text ukáže Editovat)"),
+                 qPrintable(description.right(80)));
+    }
+
     // Typing narrows the list over every field, without diacritics or case;
     // clearing the box brings the whole list and the selection back.
     void searchNarrowsTheListAndClearingRestoresIt()

@@ -21,6 +21,15 @@ AddressBook::AddressBook(const QString& dataFile, const QLocale& collationLocale
 {
 }
 
+AddressBook::EntryPtr AddressBook::makeEntry(ContactId id, Contact contact, QByteArray stored)
+{
+    auto e = std::make_shared<Entry>();
+    e->id = id;
+    e->contact = std::move(contact);
+    e->stored = std::move(stored);
+    return e;
+}
+
 const QByteArray& AddressBook::stored(const Entry& e) const
 {
     if (e.stored.isEmpty())
@@ -28,19 +37,19 @@ const QByteArray& AddressBook::stored(const Entry& e) const
     return e.stored;
 }
 
-QByteArray AddressBook::fileBytes(const QList<Entry>& table) const
+QByteArray AddressBook::fileBytes(const Table& table) const
 {
     qsizetype size = 0;
-    for (const Entry& e : table)
-        size += stored(e).size();
+    for (const EntryPtr& e : table)
+        size += stored(*e).size();
     QByteArray out;
     out.reserve(size);
-    for (const Entry& e : table)
-        out += stored(e);
+    for (const EntryPtr& e : table)
+        out += stored(*e);
     return out;
 }
 
-void AddressBook::write(QList<Entry> table)
+void AddressBook::write(Table table)
 {
     m_stamp = m_file.replace(fileBytes(table));
     m_table = std::move(table);
@@ -60,49 +69,48 @@ void AddressBook::NactiData()
         m_appended.reset();
         return;
     }
-    const QList<Entry> known = m_appended ? m_appended->table : m_table;
+    const Table known = m_appended ? m_appended->table : m_table;
     reload(m_file.load(), known);
     m_appended.reset();
 }
 
-void AddressBook::reload(const ContactFile::Contents& contents, const QList<Entry>& known)
+void AddressBook::reload(const ContactFile::Contents& contents, const Table& known)
 {
     QList<StoredContact> loaded = parseStoredContacts(contents.bytes);
 
-    // A contact keeps its identity when it is found again unchanged; failing
-    // that, a contact of the same name that another copy changed takes it over.
+    // A contact found again unchanged stays the same entry, with its identity;
+    // failing that, a contact of the same name that another copy changed takes
+    // the identity over.
     QHash<QByteArray, QList<qsizetype>> byBytes;
     for (qsizetype i = 0; i < known.size(); ++i)
-        byBytes[stored(known[i])].append(i);
+        byBytes[stored(*known[i])].append(i);
     QList<bool> taken(known.size(), false);
-    QList<Entry> table(loaded.size());
+    Table table(loaded.size());
     QList<qsizetype> unmatched;
     for (qsizetype row = 0; row < loaded.size(); ++row) {
-        Entry& e = table[row];
-        e.contact = std::move(loaded[row].contact);
-        e.stored = std::move(loaded[row].stored);
-        const auto it = byBytes.find(stored(e));
+        StoredContact& sc = loaded[row];
+        if (sc.stored.isEmpty())
+            sc.stored = formatContact(sc.contact);
+        const auto it = byBytes.find(sc.stored);
         if (it != byBytes.end() && !it->isEmpty()) {
             const qsizetype k = it->takeFirst();
             taken[k] = true;
-            e.id = known[k].id;
-            e.key = known[k].key;
-            e.searchText = known[k].searchText;
+            table[row] = known[k];
         } else {
+            table[row] = makeEntry(0, std::move(sc.contact), std::move(sc.stored));
             unmatched.append(row);
         }
     }
     QHash<QString, QList<qsizetype>> byName;
     for (qsizetype k = 0; k < known.size(); ++k) {
         if (!taken[k])
-            byName[known[k].contact.name()].append(k);
+            byName[known[k]->contact.name()].append(k);
     }
     for (const qsizetype row : unmatched) {
-        const auto it = byName.find(table[row].contact.name());
-        if (it != byName.end() && !it->isEmpty())
-            table[row].id = known[it->takeFirst()].id;
-        else
-            table[row].id = m_nextId++;
+        const auto it = byName.find(table[row]->contact.name());
+        const ContactId id = it != byName.end() && !it->isEmpty() ? known[it->takeFirst()]->id : m_nextId++;
+        const Entry& e = *table[row];
+        table[row] = makeEntry(id, e.contact, e.stored);
     }
     m_table = std::move(table);
     m_stamp = contents.stamp;
@@ -123,13 +131,13 @@ void AddressBook::append(const Contact& c)
 
 void AddressBook::append(const QList<Contact>& contacts)
 {
-    QList<Entry> added;
-    QList<Contact> composedContacts;
+    Table added;
+    QByteArray records;
     for (const Contact& c : contacts) {
-        Entry entry{0, composed(c), {}, {}, {}};
-        entry.stored = formatContact(entry.contact);  // refuses what the file cannot carry before anything is written
-        composedContacts.append(entry.contact);
-        added.append(std::move(entry));
+        Contact contact = composed(c);
+        QByteArray record = formatContact(contact);  // refuses what the file cannot carry before anything is written
+        records += record;
+        added.append(makeEntry(0, std::move(contact), std::move(record)));
     }
 
     const ContactFile::Lock lock = m_file.lock();
@@ -137,18 +145,16 @@ void AddressBook::append(const QList<Contact>& contacts)
     // after the append is known without reading the file back.
     const FileStamp now = m_file.stamp();
     const bool current = m_appended ? m_appended->current && now == m_appended->stamp : m_loaded && now == m_stamp;
-    QList<Entry> table = m_appended ? m_appended->table : m_table;
-    const FileStamp written = m_file.append(composedContacts);
-    for (Entry& e : added) {
-        e.id = m_nextId++;
-        table.append(std::move(e));
-    }
+    Table table = m_appended ? m_appended->table : m_table;
+    const FileStamp written = m_file.appendRecords(records);
+    for (const EntryPtr& e : added)
+        table.append(makeEntry(m_nextId++, e->contact, e->stored));
     m_appended = Pending{std::move(table), written, current};
 }
 
 AddressBook::SaveOutcome AddressBook::Ulozit(ContactId id, const Contact& edited, const std::optional<Contact>& opened)
 {
-    const Contact contact = composed(edited);
+    Contact contact = composed(edited);
     if (const auto problem = checkContact(contact))
         throw UnsavableText(*problem);
 
@@ -157,10 +163,10 @@ AddressBook::SaveOutcome AddressBook::Ulozit(ContactId id, const Contact& edited
     const auto row = rowOf(id);
     if (!row)
         return SaveOutcome::Removed;
-    if (opened && m_table.at(*row).contact != composed(*opened))
+    if (opened && m_table.at(*row)->contact != composed(*opened))
         return SaveOutcome::ChangedMeanwhile;
-    QList<Entry> table = m_table;
-    table[*row] = Entry{id, contact, {}, {}, {}};
+    Table table = m_table;
+    table[*row] = makeEntry(id, std::move(contact));
     write(std::move(table));
     return SaveOutcome::Saved;
 }
@@ -168,16 +174,16 @@ AddressBook::SaveOutcome AddressBook::Ulozit(ContactId id, const Contact& edited
 void AddressBook::remove(qsizetype row)
 {
     Q_ASSERT(row >= 0 && row < m_table.size());
-    const ContactId id = m_table.at(row).id;
+    const ContactId id = m_table.at(row)->id;
     const ContactFile::Lock lock = m_file.lock();
     takeInChanges();
     const auto at = rowOf(id);
     if (!at)
         return;  // another copy removed it already
-    QList<Entry> rest = m_table;
-    const Entry gone = rest.takeAt(*at);
+    Table rest = m_table;
+    const EntryPtr gone = rest.takeAt(*at);
     write(std::move(rest));
-    m_removed.append(Removed{gone.contact, *at > 0 ? m_table.at(*at - 1).id : 0, *at});
+    m_removed.append(Removed{gone->contact, *at > 0 ? m_table.at(*at - 1)->id : 0, *at});
     if (m_removed.size() > kRemovedKept)
         m_removed.removeFirst();
 }
@@ -194,8 +200,8 @@ qsizetype AddressBook::restoreRemoved()
     } else if (const auto before = rowOf(last.before)) {
         row = *before + 1;
     }
-    QList<Entry> table = m_table;
-    table.insert(row, Entry{m_nextId++, last.contact, {}, {}, {}});
+    Table table = m_table;
+    table.insert(row, makeEntry(m_nextId++, last.contact));
     write(std::move(table));
     m_removed.removeLast();
     return row;
@@ -207,13 +213,13 @@ void AddressBook::Serazeni()
     takeInChanges();
     QList<QCollatorSortKey> keys;
     keys.reserve(m_table.size());
-    for (const Entry& e : m_table) {
-        if (!e.key)
-            e.key = m_order.key(e.contact.name());
-        keys.append(*e.key);
+    for (const EntryPtr& e : m_table) {
+        if (!e->key)
+            e->key = m_order.key(e->contact.name());
+        keys.append(*e->key);
     }
     const QList<qsizetype> order = keyOrder(keys);
-    QList<Entry> ordered;
+    Table ordered;
     ordered.reserve(m_table.size());
     for (const qsizetype i : order)
         ordered.append(m_table.at(i));
@@ -223,7 +229,7 @@ void AddressBook::Serazeni()
 std::optional<qsizetype> AddressBook::rowOf(ContactId id) const
 {
     for (qsizetype row = 0; row < m_table.size(); ++row) {
-        if (m_table.at(row).id == id)
+        if (m_table.at(row)->id == id)
             return row;
     }
     return std::nullopt;
@@ -231,7 +237,7 @@ std::optional<qsizetype> AddressBook::rowOf(ContactId id) const
 
 bool AddressBook::matches(qsizetype row, const QStringList& words) const
 {
-    const Entry& e = m_table.at(row);
+    const Entry& e = *m_table.at(row);
     if (!e.searchText)
         e.searchText = searchText(e.contact);
     return matchesAll(*e.searchText, words);

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QLocale>
 
+#include <memory>
 #include <optional>
 
 namespace kartot {
@@ -64,8 +65,8 @@ public:
     void Serazeni();
 
     qsizetype count() const { return m_table.size(); }
-    const Contact& at(qsizetype row) const { return m_table.at(row).contact; }
-    ContactId idAt(qsizetype row) const { return m_table.at(row).id; }
+    const Contact& at(qsizetype row) const { return m_table.at(row)->contact; }
+    ContactId idAt(qsizetype row) const { return m_table.at(row)->id; }
     std::optional<qsizetype> rowOf(ContactId id) const;
     const QString& path() const { return m_file.path(); }
 
@@ -77,14 +78,20 @@ public:
     bool matches(qsizetype row, const QStringList& words) const;
 
 private:
+    /// A contact with what is worked out from it once: its lines as data.txt
+    /// holds them, its sort key and its search text. Entries are shared
+    /// between the table and its changed copies, so a change of one contact in
+    /// a book of 100,000 does not copy the others.
     struct Entry {
         ContactId id = 0;
         Contact contact;
-        /// The contact's lines as data.txt holds them; empty until needed.
         mutable QByteArray stored;
         mutable std::optional<QCollatorSortKey> key;
         mutable std::optional<QString> searchText;
     };
+    using EntryPtr = std::shared_ptr<const Entry>;
+    using Table = QList<EntryPtr>;
+    static EntryPtr makeEntry(ContactId id, Contact contact, QByteArray stored = {});
     struct Removed {
         Contact contact;
         ContactId before = 0;  // the contact it followed, 0 when it was first
@@ -92,24 +99,24 @@ private:
     };
 
     const QByteArray& stored(const Entry& e) const;
-    QByteArray fileBytes(const QList<Entry>& table) const;
-    void write(QList<Entry> table);
+    QByteArray fileBytes(const Table& table) const;
+    void write(Table table);
 
     /// Takes in data.txt when another copy changed it since this one last
     /// read or wrote it. Call with the file locked.
     void takeInChanges();
 
     /// Reads data.txt into the table; contacts found in `known` keep their identity.
-    void reload(const ContactFile::Contents& contents, const QList<Entry>& known);
+    void reload(const ContactFile::Contents& contents, const Table& known);
     void removeStaleTemporaries() const;
 
     ContactFile m_file;
     NameOrder m_order;
-    QList<Entry> m_table;
+    Table m_table;
     FileStamp m_stamp;
     bool m_loaded = false;
     struct Pending {
-        QList<Entry> table;
+        Table table;
         FileStamp stamp;
         bool current = false;  // the file held nothing but `table` when it was written
     };

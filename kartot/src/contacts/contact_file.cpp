@@ -277,7 +277,11 @@ FileStamp ContactFile::append(const Contact& c) const
 
 FileStamp ContactFile::append(const QList<Contact>& contacts) const
 {
-    const QByteArray record = formatContacts(contacts);
+    return appendRecords(formatContacts(contacts));
+}
+
+FileStamp ContactFile::appendRecords(const QByteArray& record) const
+{
     const Contents now = load();
     const QByteArray ending = appendableEnding(now.bytes);
     if (!ending.startsWith(now.bytes))

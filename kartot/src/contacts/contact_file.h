@@ -64,6 +64,8 @@ public:
     /// Adds `c` after the contacts already in the file, creating it if needed.
     FileStamp append(const Contact& c) const;
     FileStamp append(const QList<Contact>& contacts) const;
+    /// The same for contacts already formatted (formatContacts).
+    FileStamp appendRecords(const QByteArray& records) const;
 
     /// Keeps other copies of the address book from writing data.txt while one
     /// copy reads, changes and writes it. Held until destroyed; where the

@@ -58,12 +58,13 @@ QByteArrayView uptoCtrlZ(QByteArrayView bytes)
     return end < 0 ? bytes : bytes.first(end);
 }
 
-/// Reads the file's contacts; `lineEndsMissing` receives how many line ends the
-/// text lacks for a contact written after it to be read as a contact of its
-/// own. CR LF, LF and a lone CR all end a line.
-QList<StoredContact> parseText(QByteArrayView text, int& lineEndsMissing)
+/// Walks the contacts of the file: `onContact` gets the byte range of each
+/// field line, and whether every line of the contact ended with CR LF. The
+/// result is how many line ends the text lacks for a contact written after it
+/// to be read as a contact of its own. CR LF, LF and a lone CR all end a line.
+template <typename OnContact>
+int walkContacts(QByteArrayView text, OnContact&& onContact)
 {
-    QList<StoredContact> contacts;
     const qsizetype size = text.size();
     const char* data = text.data();
     qsizetype pos = 0;
@@ -72,16 +73,15 @@ QList<StoredContact> parseText(QByteArrayView text, int& lineEndsMissing)
         const qsizetype hash = text.indexOf('#', pos);
         if (hash < 0)
             break;
-        const qsizetype start = hash;
         pos = hash + 1;
-        StoredContact sc;
+        std::array<QByteArrayView, kFieldCount> lines;
         bool canonical = true;
         missing = 0;
-        for (QString& field : sc.contact.fields) {
+        for (QByteArrayView& line : lines) {
             const qsizetype lineStart = pos;
             while (pos < size && data[pos] != '\n' && data[pos] != '\r')
                 ++pos;
-            field = decode(text.sliced(lineStart, pos - lineStart));
+            line = text.sliced(lineStart, pos - lineStart);
             if (pos == size) {
                 ++missing;
                 canonical = false;
@@ -92,22 +92,26 @@ QList<StoredContact> parseText(QByteArrayView text, int& lineEndsMissing)
                 ++pos;
             }
         }
-        if (canonical)
-            sc.stored = text.sliced(start, pos - start).toByteArray();
-        contacts.append(std::move(sc));
+        onContact(lines, canonical ? text.sliced(hash, pos - hash) : QByteArrayView());
     }
     if (missing == 0 && size > 0 && data[size - 1] != '\n' && data[size - 1] != '\r')
         missing = 1;
-    lineEndsMissing = missing;
-    return contacts;
+    return missing;
 }
 
 }  // namespace
 
 QList<StoredContact> parseStoredContacts(QByteArrayView bytes)
 {
-    int missing = 0;
-    return parseText(uptoCtrlZ(bytes), missing);
+    QList<StoredContact> contacts;
+    walkContacts(uptoCtrlZ(bytes), [&](const auto& lines, QByteArrayView stored) {
+        StoredContact sc;
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            sc.contact.fields[i] = decode(lines[i]);
+        sc.stored = stored.toByteArray();
+        contacts.append(std::move(sc));
+    });
+    return contacts;
 }
 
 QList<Contact> parseContacts(QByteArrayView bytes)
@@ -121,8 +125,7 @@ QList<Contact> parseContacts(QByteArrayView bytes)
 QByteArray appendableEnding(QByteArrayView bytes)
 {
     QByteArray out = uptoCtrlZ(bytes).toByteArray();
-    int missing = 0;
-    parseText(out, missing);
+    const int missing = walkContacts(out, [](const auto&, QByteArrayView) {});
     for (int i = 0; i < missing; ++i)
         out += "\r\n";
     return out;

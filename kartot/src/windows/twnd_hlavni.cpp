@@ -32,6 +32,19 @@ QString contactCount(qsizetype n)
 
 const QString kVCardFilter = QStringLiteral("vCard (*.vcf *.vcard);;Všechny soubory (*)");
 
+/// How much of one field the description shows. Laying out a wrapped line
+/// grows with the square of its length when it has no spaces: 5 MB of notes
+/// would freeze the window for minutes.
+constexpr qsizetype kShownFieldLength = 10000;
+
+QString shownField(const QString& text)
+{
+    if (text.size() <= kShownFieldLength)
+        return text;
+    return text.left(kShownFieldLength)
+         + QStringLiteral("… (zkráceno, celkem %1 znaků; celý text ukáže Editovat)").arg(text.size());
+}
+
 }  // namespace
 
 TwndHlavni::TwndHlavni(const QString& dataFile, const QLocale& collationLocale, Dialogs* dialogs, QWidget* parent)
@@ -114,12 +127,12 @@ void TwndHlavni::lstJmenaClick()
         return;
     const Contact& c = m_book.at(row);
     const QStringList lines{
-        QStringLiteral("Adresa: ") + c[Field::Address],
-        QStringLiteral("Telefon domů: ") + c[Field::HomePhone],
-        QStringLiteral("Telefon do práce: ") + c[Field::WorkPhone],
-        QStringLiteral("Mobil: ") + c[Field::Mobile],
-        QStringLiteral("E-mail: ") + c[Field::Emails],
-        QStringLiteral("Poznámky: ") + c[Field::Notes],
+        QStringLiteral("Adresa: ") + shownField(c[Field::Address]),
+        QStringLiteral("Telefon domů: ") + shownField(c[Field::HomePhone]),
+        QStringLiteral("Telefon do práce: ") + shownField(c[Field::WorkPhone]),
+        QStringLiteral("Mobil: ") + shownField(c[Field::Mobile]),
+        QStringLiteral("E-mail: ") + shownField(c[Field::Emails]),
+        QStringLiteral("Poznámky: ") + shownField(c[Field::Notes]),
     };
     m_memoPopis->setPlainText(lines.join(u'\n'));
 }
