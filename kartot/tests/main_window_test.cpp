@@ -241,6 +241,12 @@ private Q_SLOTS:
         // The selected contact stays selected while it matches.
         QCOMPARE(selectedRows(w.get()), QList<int>{1});
         search->clear();
+        type(search, "brno");
+        QCOMPARE(listed(w.get()), QStringList{"Čermák Petr"});
+        QVERIFY2(selectedRows(w.get()).isEmpty(), "nothing is selected that the user did not choose");
+        QVERIFY(child<QPlainTextEdit>(w.get(), "memoPopis")->toPlainText().isEmpty());
+        search->clear();
+        QCOMPARE(selectedRows(w.get()), QList<int>{2});
         type(search, "PLZEŇ");
         QCOMPARE(listed(w.get()), QStringList{"Nováková Eva"});
         type(search, " xyz");

@@ -268,6 +268,13 @@ void TwndHlavni::searchChanged(const QString& text)
     if (!m_filter->isFiltering())
         m_selectedBeforeSearch = selected;
     m_filter->setQuery(text);
+    // When the selected contact drops out of the list, the view would select a
+    // neighbour of its own accord; nothing the user did not choose is selected.
+    const qsizetype now = selectedRow();
+    if ((now >= 0 ? m_book.idAt(now) : 0) != selected) {
+        m_lstJmena->selectionModel()->clear();
+        m_memoPopis->clear();
+    }
     if (!m_filter->isFiltering()) {
         const ContactId restore = selected ? selected : m_selectedBeforeSearch;
         m_selectedBeforeSearch = 0;
