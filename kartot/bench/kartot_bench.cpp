@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -70,14 +71,16 @@ void BM_Serazeni(benchmark::State& state)
     QTemporaryDir dir;
     const QString path = dir.filePath("data.txt");
     const QList<Contact> contacts = shuffledBook(int(state.range(0)));
+    std::optional<AddressBook> book;
     for (auto _ : state) {
         state.PauseTiming();
+        book.reset();  // freeing the previous book is not part of ordering
         ContactFile(path).rewrite(contacts);
-        AddressBook book(path, QLocale("cs_CZ"));
-        book.NactiData();
+        book.emplace(path, QLocale("cs_CZ"));
+        book->NactiData();
         state.ResumeTiming();
-        book.Serazeni();
-        benchmark::DoNotOptimize(book.count());
+        book->Serazeni();
+        benchmark::DoNotOptimize(book->count());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
