@@ -8,7 +8,7 @@ packages=(
     fonts-dejavu-core timgm6mb-soundfont xdg-utils qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon faketime)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon faketime openbox xdotool x11-utils)
     # The kill test is a python3 script; the fuzz targets need clang and its libFuzzer runtime.
     packages+=(python3 clang libclang-rt-14-dev)
 fi

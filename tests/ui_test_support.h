@@ -16,6 +16,7 @@ struct Shown {
     app::MessageKind kind;
     QString caption;
     QString text;
+    QString details;  ///< the folded part, when the box has one
 };
 
 /// Records the message boxes instead of showing them.
@@ -23,7 +24,12 @@ class RecordingPresenter final : public ui::MessagePresenter {
 public:
     void show(QWidget*, app::MessageKind kind, const QString& caption, const QString& text) override
     {
-        shown.push_back({kind, caption, text});
+        shown.push_back({kind, caption, text, {}});
+    }
+    void showDetailed(QWidget*, app::MessageKind kind, const QString& caption, const QString& text,
+        const QString& details) override
+    {
+        shown.push_back({kind, caption, text, details});
     }
     /// "caption: text" of the last box, or an empty text.
     QString last() const { return shown.empty() ? QString() : shown.back().caption + ": " + shown.back().text; }

@@ -35,15 +35,16 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::serverName() const
 {
-    // Per user: the runtime folder is the user's own, and the uid keeps two
-    // accounts apart where it falls back to the shared temporary folder.
-    return m_name + QStringLiteral("-") + QString::number(::getuid());
+    // Per user, and beside the lock: a bare name would put the socket in the
+    // shared temporary folder, where a tarak with another runtime folder
+    // (another session, a test) would take it over. The uid keeps two
+    // accounts apart where the runtime folder falls back to that folder.
+    return runtimeFolder() + QStringLiteral("/") + m_name + QStringLiteral("-") + QString::number(::getuid());
 }
 
 bool SingleInstance::claim()
 {
-    const QString base = runtimeFolder() + QStringLiteral("/") + serverName();
-    m_lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+    m_lock = std::make_unique<QLockFile>(serverName() + QStringLiteral(".lock"));
     m_lock->setStaleLockTime(0);  // a lock of a crashed process is taken over
     if (!m_lock->tryLock(100)) {
         wakeRunningInstance();

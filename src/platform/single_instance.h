@@ -26,6 +26,8 @@ public:
     /// Called in the first instance whenever a later start knocks.
     void onActivationRequest(std::function<void()> handler) { m_handler = std::move(handler); }
 
+    /// Where the first instance listens: a socket beside its lock in the
+    /// user's runtime folder.
     QString serverName() const;
 
 private:

@@ -32,6 +32,7 @@ public:
         dateLine = text::toUtf8(date) + " | " + text::toUtf8(nameDay);
     }
     void setWindowEnabled(bool enabled) override { windowEnabled = enabled; }
+    void setLightsGreen(bool green) override { lightsGreen = green; }
     void inhibitScreenSaver(bool inhibit) override { screenSaver.push_back(inhibit); }
     void startMusic(const std::filesystem::path& file) override { music.push_back("start " + file.filename().string()); }
     void stopMusic() override { music.push_back("stop"); }
@@ -40,6 +41,7 @@ public:
     std::vector<bool> screenSaver;
     std::string dateLine;
     bool windowEnabled = true;
+    bool lightsGreen = true;
     std::optional<WindowPlacement> placement;
 };
 
@@ -290,8 +292,10 @@ TEST_F(SessionTest, AFailedSettingsWriteStopsTheCloseAndALaterRequestFinishesIt)
 TEST_F(SessionTest, SwitchOfUserEndsTheConversationAndStartsAFreshOne)
 {
     createAndSignIn("Petr", "heslo");
+    EXPECT_TRUE(host.lightsGreen);
     session().send("ahoj");
     session().switchUser();
+    EXPECT_FALSE(host.lightsGreen) << "red while the login dialog waits for somebody";
     EXPECT_TRUE(session().transcript().lines().empty());
     EXPECT_TRUE(session().state().NewProfileName.empty());
     EXPECT_EQ(session().conversation().state().SentenceCount, 0);
@@ -306,6 +310,19 @@ TEST_F(SessionTest, SwitchOfUserEndsTheConversationAndStartsAFreshOne)
     signIn("Petr", "heslo");
     EXPECT_EQ(shown()[3], "Ani jsem si nestačil oddychnout a už se zase vidíme !")
         << "Petr is no longer new after the switch";
+}
+
+// The date line speaks Czech whatever the user's locale, like every other
+// text of the program.
+TEST_F(SessionTest, TheDateLineIsCzechWhateverTheLocale)
+{
+    session();
+    EXPECT_EQ(host.dateLine, "24. ledna 2004 | Milena");
+    const std::pair<QDate, const char*> cases[] = {{QDate(2026, 12, 13), "13. prosince 2026"},
+        {QDate(2005, 3, 1), "1. března 2005"}, {QDate(2004, 2, 29), "29. února 2004"},
+        {QDate(1999, 10, 31), "31. října 1999"}};
+    for (const auto& [date, shown] : cases)
+        EXPECT_EQ(longDateText(date), cp(shown));
 }
 
 TEST_F(SessionTest, StartOptionsMusicAndScreenSaver)

@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include "app/integrity.h"
+#include "command_line.h"
 #include "engine/dictionary_file.h"
 #include "io/files.h"
 #include "records/conversation_record.h"
@@ -11,6 +12,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+
+#include <sstream>
 
 using namespace tarak;
 using tarak::test::cp;
@@ -254,3 +257,126 @@ TEST_F(ConsoleSession, TranscriptLinesArePrintedAsTheyFinallyStand)
     EXPECT_EQ(tail, (Lines{"napis vtip 9", "Tolik vtipů bohužel neznám !", "dlouhy", std::string(50, 'a'),
                         std::string(50, 'b')}));
 }
+
+// The command line is read before anything else.
+
+namespace {
+
+struct ParseCase {
+    std::vector<std::string> args;
+    program::CommandLine::Action action;
+    bool console;
+    std::string error;
+};
+
+class CommandLineParse : public ::testing::TestWithParam<ParseCase> {};
+
+}  // namespace
+
+TEST_P(CommandLineParse, KnownOptionsRunAndOthersAreRefused)
+{
+    const ParseCase& c = GetParam();
+    const auto line = program::parseCommandLine(c.args);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.console, c.console);
+    EXPECT_EQ(line.error, c.error);
+}
+
+using Action = program::CommandLine::Action;
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineParse,
+    ::testing::Values(ParseCase{{}, Action::Run, false, ""}, ParseCase{{"--console"}, Action::Run, true, ""},
+        ParseCase{{"-createshortcut", "-deleteshortcut"}, Action::Run, false, ""},
+        ParseCase{{"--console", "--seed", "7", "--new-profile", "Petr"}, Action::Run, true, ""},
+        // A value is taken whole, even one that looks like an option.
+        ParseCase{{"--profile", "--console"}, Action::Run, false, ""},
+        ParseCase{{"slovo"}, Action::Run, false, ""}, ParseCase{{"--help"}, Action::Help, false, ""},
+        ParseCase{{"--console", "--help"}, Action::Help, true, ""},
+        ParseCase{{"--profil", "Petr"}, Action::Refuse, false,
+            "neznámá volba „--profil“. Seznam voleb vypíše tarak --help."},
+        ParseCase{{"-CreateShortcut"}, Action::Refuse, false,
+            "neznámá volba „-CreateShortcut“. Seznam voleb vypíše tarak --help."},
+        ParseCase{{"--help", "-x"}, Action::Refuse, false, "neznámá volba „-x“. Seznam voleb vypíše tarak --help."},
+        ParseCase{{"--console", "--seed"}, Action::Refuse, true, "volba --seed potřebuje hodnotu (ČÍSLO)."}));
+
+// Every option the usage names is one the command line takes.
+TEST(CommandLineUsage, NamesEveryOptionOnceAndOnlyThose)
+{
+    const std::string usage = program::usageText();
+    std::vector<std::string> named;
+    std::istringstream lines(usage);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("  -"))
+            named.push_back(line.substr(2, line.find(' ', 2) - 2));
+    EXPECT_EQ(named, (std::vector<std::string>{"-createshortcut", "-deleteshortcut", "--console", "--help",
+                         "--profile", "--new-profile", "--seed"}));
+    for (const auto& option : named) {
+        std::vector<std::string> args{option};
+        if (option == "--profile" || option == "--new-profile" || option == "--seed")
+            args.push_back("1");
+        EXPECT_NE(program::parseCommandLine(args).action, Action::Refuse) << option;
+    }
+}
+
+namespace {
+
+struct WholeRun {
+    QStringList args;
+    bool window;  ///< with a display (offscreen), or without any
+    int exitCode;
+    std::string out;  ///< the beginning of standard output
+    std::string err;
+};
+
+class CommandLineRun : public ::testing::TestWithParam<WholeRun> {};
+
+}  // namespace
+
+// Help and refusals answer at once and leave the disk as it was: no data
+// folder, no lock, nothing in the program folder, with or without a display.
+TEST_P(CommandLineRun, AnswersWithoutTouchingTheDisk)
+{
+    const WholeRun& c = GetParam();
+    test::TempDir dir;
+    std::filesystem::create_directories(dir / "program");
+    std::filesystem::create_directories(dir / "run");
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARAK_PROGRAM_DIR", QString::fromStdString((dir / "program").string()));
+    env.insert("XDG_DATA_HOME", QString::fromStdString((dir / "data").string()));
+    env.insert("XDG_RUNTIME_DIR", QString::fromStdString((dir / "run").string()));
+    env.insert("HOME", QString::fromStdString((dir / "home").string()));
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    if (c.window)
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    else
+        env.remove("QT_QPA_PLATFORM");
+    p.setProcessEnvironment(env);
+    p.start(TARAK_BINARY, c.args);
+    ASSERT_TRUE(p.waitForStarted(10000));
+    p.closeWriteChannel();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+        FAIL() << "tarak did not end by itself";
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), c.exitCode);
+    const std::string out = p.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(out.starts_with(c.out)) << out;
+    EXPECT_EQ(p.readAllStandardError().toStdString(), c.err);
+    for (const char* sub : {"data", "home"})
+        EXPECT_FALSE(std::filesystem::exists(dir / sub)) << sub;
+    for (const char* sub : {"program", "run"})
+        EXPECT_TRUE(std::filesystem::is_empty(dir / sub)) << sub;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineRun,
+    ::testing::Values(WholeRun{{"--help"}, true, 0, "Použití: tarak [VOLBY]\n", ""},
+        WholeRun{{"--help"}, false, 0, "Použití: tarak [VOLBY]\n", ""},
+        WholeRun{{"--console", "--help"}, false, 0, "Použití: tarak [VOLBY]\n", ""},
+        WholeRun{{"--profil", "Petr"}, true, 2, "",
+            "tarak: neznámá volba „--profil“. Seznam voleb vypíše tarak --help.\n"},
+        WholeRun{{"--console", "--profil", "Petr"}, false, 2, "",
+            "tarak: neznámá volba „--profil“. Seznam voleb vypíše tarak --help.\n"},
+        WholeRun{{"--console", "--profile"}, false, 2, "", "tarak: volba --profile potřebuje hodnotu (JMÉNO).\n"}));

@@ -119,15 +119,16 @@ private Q_SLOTS:
         QCOMPARE(filters.size(), 10);
         QVERIFY(filters[0].startsWith(QStringLiteral("Všechny podporované hudební formáty (*.MOD *.mod *.S3M")));
         QVERIFY(filters[0].endsWith(QStringLiteral("*.ASF *.asf)")));
-        QCOMPARE(filters[1], QStringLiteral("Microsoft WAV (*.WAV *.wav)"));
-        QCOMPARE(filters[5], QStringLiteral("MIDI/DirectMusic Files (*.MID *.mid *.RMI *.rmi *.SGT *.sgt)"));
-        QCOMPARE(filters[9], QStringLiteral("Protracker/FastTracker (*.MOD *.mod)"));
+        QCOMPARE(filters[1], QStringLiteral("Microsoft WAV (*.WAV) (*.WAV *.wav)"));
+        QCOMPARE(filters[5],
+            QStringLiteral("MIDI/DirectMusic Files (*.MID,*.RMI,*.SGT) (*.MID *.mid *.RMI *.rmi *.SGT *.sgt)"));
+        QCOMPARE(filters[9], QStringLiteral("Protracker/FastTracker (*.MOD) (*.MOD *.mod)"));
     }
 
     // The dialog starts at the profile's file, then at the current one.
     void openPresetsAndTitles()
     {
-        m_strip->setPresetFile(QStringLiteral("/music/oblibena.mp3"));
+        m_strip->setPresetFile([] { return QStringLiteral("/music/oblibena.mp3"); });
         const QString tagged = chooseFile(QStringLiteral("píseň.mp3"),
                                           std::string(300, 'x') + test::id3Trailer("Title", "Artist"));
         QCOMPARE(m_chooser.presets.value(0), QStringLiteral("/music/oblibena.mp3"));

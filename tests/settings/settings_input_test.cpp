@@ -2,6 +2,7 @@
 // number checks, the colour and file dialogs, the desktop shortcut.
 
 #include "settings_fixture.h"
+#include "widgets/music_strip.h"
 
 class SettingsInputTest : public SettingsFixture {
     Q_OBJECT
@@ -231,12 +232,9 @@ private Q_SLOTS:
 
         const QStringList filters = m_pickers->filters.front().split(QStringLiteral(";;"));
         QCOMPARE(filters.size(), 10);
-        QCOMPARE(filters.front(), QStringLiteral("Všechny podporované hudební formáty "
-                                                 "(*.MOD *.S3M *.XM *.IT *.MID *.RMI *.SGT *.WAV *.MP2 *.MP3 *.OGG "
-                                                 "*.WMA *.ASF)"));
-        QCOMPARE(filters[2], QStringLiteral("MP2/MP3 (*.MP3 *.MP2) (*.MP2 *.MP3)"));
-        QCOMPARE(filters[5], QStringLiteral("MIDI/DirectMusic Files (*.MID,*.RMI,*.SGT) (*.MID *.RMI *.SGT)"));
-        QCOMPARE(filters.back(), QStringLiteral("Protracker/FastTracker (*.MOD) (*.MOD)"));
+        // The player's list: the same descriptions, patterns in both cases.
+        QCOMPARE(filters, musicDialogFilters());
+        QCOMPARE(filters[2], QStringLiteral("MP2/MP3 (*.MP3 *.MP2) (*.MP2 *.mp2 *.MP3 *.mp3)"));
 
         save(dialog);
         QCOMPARE(settings().PrehratSoubor, cp(song.string().c_str()));

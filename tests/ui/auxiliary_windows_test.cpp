@@ -1,10 +1,16 @@
 // The record viewer, the about box and the statistics window.
 
+#include "app/message_presenter.h"
 #include "launchers/about_dialog.h"
 #include "records/record_viewer.h"
 #include "text/cp1250.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -33,6 +39,17 @@ int pixelsOfColour(QPlainTextEdit* text, int line, const QColor& colour)
             if (image.pixelColor(x, y) == colour)
                 ++count;
     return count;
+}
+
+maker::Details testMaker()
+{
+    maker::Details d;
+    d.name = "Jana Nováková";
+    d.mail = "jana@example.cz";
+    d.web = "https://example.cz/tarak/";
+    d.years = "Jana Nováková, 2003–2004";
+    d.birthDate = maker::Date{1980, 5, 17};
+    return d;
 }
 
 void pressWithCtrl(QWidget* w, const QString& letters, bool ctrl = true)
@@ -93,16 +110,6 @@ private Q_SLOTS:
         QVERIFY(closed);
     }
 
-    void theAgeGoesUpOnTheBirthdayItself()
-    {
-        const QDate birth(1985, 6, 15);
-        QCOMPARE(ageOn(birth, QDate(2004, 6, 14)), 18);
-        QCOMPARE(ageOn(birth, QDate(2004, 6, 15)), 19);
-        QCOMPARE(ageOn(birth, QDate(2004, 12, 31)), 19);
-        QCOMPARE(ageOn(QDate(2000, 2, 29), QDate(2001, 2, 28)), 0);
-        QCOMPARE(ageOn(QDate(2000, 2, 29), QDate(2001, 3, 1)), 1);
-    }
-
     void ctrlTarakRevealsThePicture_data()
     {
         QTest::addColumn<QString>("keys");
@@ -118,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, keys);
         QFETCH(bool, shown);
         QTemporaryDir dir;
-        TwndOProgramu about(builtInMakerDetails(), QDate(2026, 12, 13), (dir.path() + "/vtipy.txt").toStdString(), nullptr);
+        TwndOProgramu about(testMaker(), QDate(2026, 12, 13), (dir.path() + "/vtipy.txt").toStdString(), nullptr);
         about.show();
         pressWithCtrl(&about, keys);
         QCOMPARE(about.pictureShown(), shown);
@@ -127,7 +134,7 @@ private Q_SLOTS:
     void keysWithoutCtrlAreIgnoredInTheSequence()
     {
         QTemporaryDir dir;
-        TwndOProgramu about(builtInMakerDetails(), QDate(2026, 12, 13), (dir.path() + "/vtipy.txt").toStdString(), nullptr);
+        TwndOProgramu about(testMaker(), QDate(2026, 12, 13), (dir.path() + "/vtipy.txt").toStdString(), nullptr);
         about.show();
         auto* button = about.findChild<QPushButton*>(QStringLiteral("JvHTButton1"));
         button->setFocus();
@@ -140,7 +147,7 @@ private Q_SLOTS:
     void seeThroughTwiceLeavesTheWindowAsItWas()
     {
         QTemporaryDir dir;
-        TwndOProgramu about(builtInMakerDetails(), QDate(2026, 12, 13), (dir.path() + "/vtipy.txt").toStdString(), nullptr);
+        TwndOProgramu about(testMaker(), QDate(2026, 12, 13), (dir.path() + "/vtipy.txt").toStdString(), nullptr);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         auto* icon = about.findChild<QLabel*>(QStringLiteral("Image1"));
@@ -152,6 +159,125 @@ private Q_SLOTS:
         QTest::mouseClick(icon, Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(!about.seeThrough());
         QVERIFY(about.mask().isEmpty());
+    }
+
+    // Closing the about box leaves the statistics windows opened from it.
+    void statisticsOutliveTheAboutBox()
+    {
+        QTemporaryDir dir;
+        QWidget owner;
+        auto* about = new TwndOProgramu(testMaker(), QDate(2026, 12, 13), (dir.path() + "/vtipy.txt").toStdString(), &owner);
+        about->show();
+        QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("JvHTButton1")), Qt::LeftButton);
+        QPointer<TwndStat> stats = owner.findChild<TwndStat*>(QStringLiteral("TwndStat"));
+        QVERIFY(stats);
+        QVERIFY(stats->isVisible());
+        QPointer<TwndOProgramu> gone(about);
+        QTest::keyClick(about, Qt::Key_Escape);
+        QTRY_VERIFY(!gone);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(stats);
+        QVERIFY(stats->isVisible());
+    }
+
+    // Both windows keep the client areas of their design, fixed, and every
+    // text fits whole; the age stands with its "let".
+    void aboutAndStatisticsKeepTheirFixedAreas()
+    {
+        QTemporaryDir dir;
+        TwndOProgramu about(testMaker(), QDate(2004, 5, 17), (dir.path() + "/vtipy.txt").toStdString(), nullptr);
+        TwndStat stats((dir.path() + "/vtipy.txt").toStdString(), nullptr);
+        const std::pair<QDialog*, QSize> windows[] = {{&about, QSize(332, 266)}, {&stats, QSize(191, 300)}};
+        for (const auto& [window, area] : windows) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QCOMPARE(window->size(), area);
+            QCOMPARE(window->minimumSize(), area);
+            QCOMPARE(window->maximumSize(), area);
+            for (QLabel* l : window->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(window) || l->objectName() == QStringLiteral("Image2"))
+                    continue;
+                const QRect inWindow(l->mapTo(window, QPoint(0, 0)), l->size());
+                const QString what = QStringLiteral("%1 \"%2\" %3x%4 in %5x%6")
+                                         .arg(window->objectName(), l->text())
+                                         .arg(l->sizeHint().width())
+                                         .arg(l->sizeHint().height())
+                                         .arg(l->width())
+                                         .arg(l->height());
+                QVERIFY2(window->rect().contains(inWindow), qPrintable(what));
+                const QSize needs = l->wordWrap() ? QSize(0, l->heightForWidth(l->width())) : l->sizeHint();
+                QVERIFY2(needs.width() <= l->width() && needs.height() <= l->height(), qPrintable(what));
+            }
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                QVERIFY2(window->rect().contains(button->geometry()), qPrintable(button->text()));
+        }
+        auto* age = about.findChild<QLabel*>(QStringLiteral("lblVek"));
+        auto* years = about.findChild<QLabel*>(QStringLiteral("Label29"));
+        QCOMPARE(age->text(), QStringLiteral("24"));
+        QCOMPARE(years->geometry().center().y(), age->geometry().center().y());
+        QVERIFY(years->x() > age->geometry().right());
+        QVERIFY2(years->x() - age->geometry().right() < 12, "no column between the age and \"let\"");
+    }
+
+    // The maker's details come from the build; nothing configured shows as
+    // such, and a clock set before the birth shows no negative age.
+    void makerDetailsAsConfigured()
+    {
+        QTemporaryDir dir;
+        const std::string jokes = (dir.path() + "/vtipy.txt").toStdString();
+        TwndOProgramu configured(testMaker(), QDate(2026, 12, 13), jokes, nullptr);
+        QCOMPARE(configured.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Jana Nováková"));
+        QCOMPARE(configured.findChild<QLabel*>(QStringLiteral("ProUrlLabel2"))->text(),
+            QStringLiteral("<a href=\"mailto:jana@example.cz\">jana@example.cz</a>"));
+        QCOMPARE(configured.findChild<QLabel*>(QStringLiteral("ProUrlLabel1"))->text(),
+            QStringLiteral("<a href=\"https://example.cz/tarak/\">https://example.cz/tarak/</a>"));
+        QCOMPARE(configured.findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("Jana Nováková, 2003–2004"));
+        QCOMPARE(configured.findChild<QLabel*>(QStringLiteral("lblVek"))->text(), QStringLiteral("46"));
+
+        maker::Details bare = testMaker();
+        bare.mail.clear();
+        bare.web.clear();
+        TwndOProgramu unset(bare, QDate(1970, 1, 1), jokes, nullptr);
+        for (const char* link : {"ProUrlLabel1", "ProUrlLabel2"}) {
+            QCOMPARE(unset.findChild<QLabel*>(QLatin1String(link))->text(), QStringLiteral("(adresa není nastavena)"));
+            QVERIFY(!unset.findChild<QLabel*>(QLatin1String(link))->openExternalLinks());
+        }
+        QCOMPARE(unset.findChild<QLabel*>(QStringLiteral("lblVek"))->text(), QStringLiteral("0"));
+    }
+
+    // The real boxes: an information icon where the step is done, and a long
+    // report folded away so that the box stays smaller than the screen.
+    void messageBoxesShowTheirIconAndFoldLongDetails()
+    {
+        BoxPresenter boxes;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString detailed;
+        QSize size;
+        auto inspect = [&] {
+            QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            icon = box->icon();
+            detailed = box->detailedText();
+            size = box->size();
+            box->accept();
+        };
+        QTimer::singleShot(0, this, inspect);
+        boxes.show(nullptr, app::MessageKind::Information, QStringLiteral("Zpráva odeslána"),
+            QStringLiteral("Velmi děkuji, že jste mi poslal Vaše zápisy z rozhovoru !"));
+        QCOMPARE(icon, QMessageBox::Information);
+        QVERIFY(detailed.isEmpty());
+
+        QStringList report;
+        for (int i = 0; i < 40; ++i)
+            report << QStringLiteral("gio: a long line of an English report number %1 ").arg(i).repeated(3);
+        QTimer::singleShot(0, this, inspect);
+        boxes.showDetailed(nullptr, app::MessageKind::Error, QStringLiteral("Chyba"),
+            QStringLiteral("E-mail se nepodařilo předat poštovnímu programu."), report.join(QLatin1Char('\n')));
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(detailed, report.join(QLatin1Char('\n')));
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY2(size.height() < screen.height() && size.width() < screen.width(),
+            qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
     }
 
     void theStatisticsCountTheJokesOfTheFile()

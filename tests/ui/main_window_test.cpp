@@ -14,10 +14,14 @@
 #include "records/mail_dialog.h"
 #include "records/record_viewer.h"
 #include "update/update_window.h"
+#include "widgets/music_strip.h"
+#include "widgets/tri_led.h"
 #include "records/conversation_record.h"
 #include "text/cp1250.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -29,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <deque>
 #include <fstream>
 
 using namespace tarak;
@@ -44,17 +49,36 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes)
 }
 
 
-/// Takes mails without a mail program, or refuses them when told to.
+/// Takes mails without a mail program; the test answers each in its time.
 class ScriptedMail final : public platform::MailSender {
 public:
-    std::optional<std::string> send(const platform::Mail& mail) override
+    void send(const platform::Mail& mail, Done done) override
     {
         sent.push_back(mail);
-        return failure;
+        pending.push_back(std::move(done));
     }
+    /// The mail program's answer to the oldest mail still waiting.
+    void answer(const platform::MailOutcome& outcome)
+    {
+        QVERIFY(!pending.empty());
+        const Done done = std::move(pending.front());
+        pending.pop_front();
+        done(outcome);
+    }
+    static platform::MailOutcome delivered() { return {true, {}, {}}; }
+
     std::vector<platform::Mail> sent;
-    std::optional<std::string> failure;
+    std::deque<Done> pending;
 };
+
+maker::Details testMaker()
+{
+    maker::Details d;
+    d.name = "Jana Nováková";
+    d.mail = "autor@example.cz";
+    d.birthDate = maker::Date{1980, 5, 17};
+    return d;
+}
 
 }  // namespace
 
@@ -66,6 +90,7 @@ private:
     FixedClock m_clock{QDateTime(QDate(2004, 1, 24), QTime(8, 5, 9))};
     RecordingPresenter m_messages;
     ScriptedMail m_mail;
+    maker::Details m_maker = testMaker();
     std::unique_ptr<TwndHlavni> m_window;
     bool m_quit = false;
 
@@ -79,6 +104,7 @@ private:
         setup.clock = &m_clock;
         setup.messages = &m_messages;
         setup.mail = &m_mail;
+        setup.maker = m_maker;
         m_window = std::make_unique<TwndHlavni>(setup);
         m_window->setQuitHandler([this] { m_quit = true; });
         QVERIFY(m_window->FormCreate({}, 1));
@@ -178,6 +204,9 @@ private Q_SLOTS:
         writeBytes(program() / "vtipy.txt", "#1\r\nVtip.\r\n");
         m_messages.shown.clear();
         m_quit = false;
+        m_maker = testMaker();
+        m_mail.sent.clear();
+        m_mail.pending.clear();
     }
 
     void cleanup()
@@ -366,17 +395,26 @@ private Q_SLOTS:
         QVERIFY(copied.contains(QStringLiteral("\r\n\r\n\r\nVerze Windows: ")));
         QCOMPARE(m_messages.last(), QStringLiteral("Tarak: E-mail byl zkopírován do schránky."));
 
-        m_mail.failure = "Poštovní program nepřevzal e-mail.";
         window->Button1Click();
-        QCOMPARE(m_messages.last(), QStringLiteral("Chyba: Poštovní program nepřevzal e-mail."));
+        QVERIFY2(window->sending() && window->isVisible(), "the window waits for the mail program, usable");
+        QVERIFY(!std::filesystem::exists(data() / "Petr" / "zapisy_stare1.txt"));
+        window->Button1Click();
+        QCOMPARE(m_mail.sent.size(), std::size_t(1));
+        m_mail.answer({false, "Poštovní program e-mail nepřevzal.", "Návratový kód: 4\ngio: failed"});
+        QCOMPARE(m_messages.shown.back().kind, app::MessageKind::Error);
+        QCOMPARE(m_messages.last(),
+            QStringLiteral("Chyba: E-mail se nepodařilo předat poštovnímu programu.\nPoštovní program e-mail nepřevzal."));
+        QCOMPARE(m_messages.shown.back().details, QStringLiteral("Návratový kód: 4\ngio: failed"));
         QVERIFY(!std::filesystem::exists(data() / "Petr" / "zapisy_stare1.txt"));
         QVERIFY(window->isVisible());
+        QVERIFY(!window->sending());
 
-        m_mail.failure.reset();
         window->Button1Click();
+        m_mail.answer(ScriptedMail::delivered());
         QCOMPARE(m_mail.sent.back().subject, std::string("Pomoc autorovi"));
         QCOMPARE(QString::fromStdString(m_mail.sent.back().body), copied);
-        QVERIFY(m_mail.sent.back().to.starts_with("mailto:"));
+        QCOMPARE(m_mail.sent.back().to, std::string("mailto:autor@example.cz"));
+        QCOMPARE(m_messages.shown.back().kind, app::MessageKind::Information);
         QCOMPARE(m_messages.last(), QStringLiteral("Zpráva odeslána: Velmi děkuji, že jste mi poslal Vaše zápisy z rozhovoru !"));
         QVERIFY(std::filesystem::exists(data() / "Petr" / "zapisy_stare1.txt"));
         QCOMPARE(std::filesystem::file_size(data() / "Petr" / "zapisy.txt"), std::uintmax_t(0));
@@ -386,9 +424,73 @@ private Q_SLOTS:
         QVERIFY(std::filesystem::file_size(data() / "Petr" / "zapisy.txt") > 0);
         window = open();
         window->Button1Click();
+        m_mail.answer(ScriptedMail::delivered());
         QVERIFY(std::filesystem::exists(data() / "Petr" / "zapisy_stare2.txt"));
         QVERIFY2(QString::fromStdString(m_mail.sent.back().body).contains(QStringLiteral("C: Ahoj \r\n")),
             "the second mail carries every line held in memory");
+    }
+
+    // The mail program may answer after the window was closed: the record
+    // is archived then all the same, but never that of another sign-in.
+    void anAnswerAfterTheWindowClosedStillCounts()
+    {
+        signInAndTalk();
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        auto* window = m_window->findChild<TwndOdeslaniZapisu*>(QStringLiteral("TwndOdeslaniZapisu"));
+        window->Button1Click();
+        window->close();
+        QTRY_VERIFY(!m_window->findChild<TwndOdeslaniZapisu*>(QStringLiteral("TwndOdeslaniZapisu")));
+        m_mail.answer(ScriptedMail::delivered());
+        QVERIFY(std::filesystem::exists(data() / "Petr" / "zapisy_stare1.txt"));
+        QCOMPARE(m_messages.last(), QStringLiteral("Zpráva odeslána: Velmi děkuji, že jste mi poslal Vaše zápisy z rozhovoru !"));
+
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        m_window->findChild<TwndOdeslaniZapisu*>(QStringLiteral("TwndOdeslaniZapisu"))->Button1Click();
+        m_window->PrihlaseniClick();
+        QVERIFY(login());
+        m_mail.answer(ScriptedMail::delivered());
+        QVERIFY2(!std::filesystem::exists(data() / "Petr" / "zapisy_stare2.txt"), "the session it was for has ended");
+    }
+
+    // Without an author's address in the build nothing goes out; the text
+    // still reaches the clipboard, and the instructions say what is missing.
+    void withoutAnAuthorsAddressNothingIsMailed()
+    {
+        m_maker.mail.clear();
+        signInAndTalk();
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        auto* window = m_window->findChild<TwndOdeslaniZapisu*>(QStringLiteral("TwndOdeslaniZapisu"));
+        QVERIFY(window);
+        const QString instructions = window->findChild<QLabel*>(QStringLiteral("Memo3"))->text();
+        QVERIFY(instructions.contains(
+            QStringLiteral("- jako příjemce vyplňte adresu autora (v této sestavě programu není nastavena)\n")));
+        window->Button1Click();
+        QVERIFY(m_mail.sent.empty());
+        QCOMPARE(m_messages.shown.back().kind, app::MessageKind::Warning);
+        QVERIFY(m_messages.last().startsWith(
+            QStringLiteral("Upozornění: V této sestavě programu není nastavena e-mailová adresa autora")));
+        QVERIFY(!std::filesystem::exists(data() / "Petr" / "zapisy_stare1.txt"));
+        window->Button2Click();
+        QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("C: Ahoj \r\n")));
+    }
+
+    void theExplanationNamesTheProgramAndTheAuthorsAddress()
+    {
+        signInAndTalk();
+        QTest::keyClick(m_window.get(), Qt::Key_F9);
+        auto* window = m_window->findChild<TwndOdeslaniZapisu*>(QStringLiteral("TwndOdeslaniZapisu"));
+        const QStringList explanation =
+            window->findChild<QLabel*>(QStringLiteral("Memo1"))->text().split(QLatin1Char('\n'));
+        QCOMPARE(explanation.size(), 6);
+        QCOMPARE(explanation[1], QStringLiteral("s Tarakem, klikněte prosím na tlačítko Odeslat e-mail. Váš zápis"));
+        QCOMPARE(explanation[2], QStringLiteral("z rozhovoru s Tarakem a uživatelský slovník se odešle na e-mail autora."));
+        QCOMPARE(explanation[3], QStringLiteral("Tento krok slouží pro zlepšování inteligence Taraka a hodně autorovi "));
+        QCOMPARE(explanation[4],
+            QStringLiteral("pomůžete. Když si povídáte s Tarakem hodně, tento e-mail můžete odesílat"));
+        const QStringList instructions =
+            window->findChild<QLabel*>(QStringLiteral("Memo3"))->text().split(QLatin1Char('\n'));
+        QCOMPARE(instructions.value(5), QStringLiteral("- jako příjemce vyplňte autor@example.cz"));
     }
 
     void popupMenuHoldsEveryCommandInOrder()
@@ -421,6 +523,227 @@ private Q_SLOTS:
             if (a->objectName() == QStringLiteral("Kartot"))
                 a->trigger();
         QCOMPARE(m_messages.last(), QStringLiteral("Chyba: Plugin Kartot nebyl nalezen - pravděpodobně chybí !"));
+    }
+
+    // Escape, the frame or any other way of closing the login dialog without
+    // a sign-in ends the program, at the start and after a switch of user.
+    void closingTheLoginDialogWithEscapeEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("afterSwitch");
+        QTest::newRow("at the start") << false;
+        QTest::newRow("after a switch of user") << true;
+    }
+
+    void closingTheLoginDialogWithEscapeEndsTheProgram()
+    {
+        QFETCH(bool, afterSwitch);
+        if (afterSwitch) {
+            signInAndTalk();
+            QTest::keyClick(m_window.get(), Qt::Key_F6);
+        } else {
+            startWindow();
+        }
+        QVERIFY(login());
+        QVERIFY(!m_quit);
+        QTest::keyClick(login()->list(), Qt::Key_Escape);
+        QVERIFY(m_quit);
+    }
+
+    // However "Nový uživatel" closes, the login dialog is usable again.
+    void theLoginDialogComesBackHoweverTheNewProfileDialogCloses_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape") << QStringLiteral("escape");
+        QTest::newRow("frame") << QStringLiteral("close");
+        QTest::newRow("OK") << QStringLiteral("ok");
+    }
+
+    void theLoginDialogComesBackHoweverTheNewProfileDialogCloses()
+    {
+        QFETCH(QString, how);
+        startWindow();
+        QTest::mouseClick(find<QPushButton>(login(), "btnNovy"), Qt::LeftButton);
+        auto* dialog = find<TwndNovyProfil>(login(), "TwndNovyProfil");
+        QVERIFY(dialog);
+        QVERIFY(!login()->isEnabled());
+        if (how == QStringLiteral("escape")) {
+            QTest::keyClick(dialog->name(), Qt::Key_Escape);
+        } else if (how == QStringLiteral("close")) {
+            dialog->close();
+        } else {
+            dialog->name()->setText(QStringLiteral("Petr"));
+            dialog->password()->setText(QStringLiteral("heslo"));
+            QTest::keyClick(dialog->password(), Qt::Key_Return);
+        }
+        QTRY_VERIFY(!find<TwndNovyProfil>(login(), "TwndNovyProfil"));
+        QVERIFY(login()->isEnabled());
+        QVERIFY(!m_quit);
+    }
+
+    // One Enter, one prompt: whether the list or a button has the focus.
+    void oneEnterInTheLoginDialogOpensOnePrompt()
+    {
+        startWindow();
+        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
+        QTRY_VERIFY(login()->isEnabled());
+        login()->list()->setFocus();
+        QVERIFY(login()->list()->currentItem()->isSelected());
+        QTest::keyClick(login()->list(), Qt::Key_Return);
+        // (The windows have no meta-objects of their own: they are told apart by name.)
+        const auto prompts = login()->findChildren<QDialog*>(QStringLiteral("TwndHeslo"));
+        QCOMPARE(prompts.size(), 1);
+        auto* prompt = static_cast<TwndHeslo*>(prompts.front());
+        prompt->password()->setText(QStringLiteral("heslo"));
+        QTest::keyClick(prompt->password(), Qt::Key_Return);
+        QTRY_VERIFY(!m_window->loginDialog());
+        QVERIFY(m_window->isEnabled());
+    }
+
+    // Red while nobody is signed in, green in a session, red again while
+    // the login dialog waits after a switch of user.
+    void theSideLightsShowWhetherASessionRuns()
+    {
+        startWindow();
+        auto lights = [this] {
+            return QList<TriLed::State>{find<TriLed>(m_window.get(), "DSTriLeds1")->state(),
+                find<TriLed>(m_window.get(), "DSTriLeds2")->state()};
+        };
+        QCOMPARE(lights(), (QList<TriLed::State>{TriLed::State::Red, TriLed::State::Red}));
+        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
+        signIn(QStringLiteral("heslo"));
+        QTRY_VERIFY(!m_window->loginDialog());
+        QCOMPARE(lights(), (QList<TriLed::State>{TriLed::State::Green, TriLed::State::Green}));
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_F6);
+        QVERIFY(login());
+        QCOMPARE(lights(), (QList<TriLed::State>{TriLed::State::Red, TriLed::State::Red}));
+    }
+
+    // The test runs under the C locale (see CMakeLists.txt): the date line
+    // is Czech all the same.
+    void theDateLineIsCzechUnderAnyLocale()
+    {
+        startWindow();
+        QCOMPARE(find<QLabel>(m_window.get(), "lblDatum")->text(), QStringLiteral("24. ledna 2004"));
+    }
+
+    // The player's Open starts at the music file the settings name now, not
+    // at the one they named at sign-in.
+    void openingMusicStartsAtTheFileOfTheSettingsNow()
+    {
+        struct Chooser final : MusicFileChooser {
+            QString choose(QWidget*, const QString& preset, const QStringList&) override
+            {
+                presets << preset;
+                return {};
+            }
+            QStringList presets;
+        } chooser;
+        signInAndTalk();
+        m_window->musicStrip()->setFileChooser(&chooser);
+        QTest::keyClick(m_window.get(), Qt::Key_F4);
+        auto* settings = m_window->findChild<TwndNastaveni*>(QStringLiteral("TwndNastaveni"));
+        QVERIFY(settings);
+        settings->findChild<QLineEdit*>(QStringLiteral("editHudba"))->setText(QStringLiteral("/hudba/nová píseň.mp3"));
+        settings->btnUlozClick();
+        m_window->musicStrip()->btnOtevritClick();
+        QCOMPARE(chooser.presets, QStringList{QStringLiteral("/hudba/nová píseň.mp3")});
+        m_window->musicStrip()->setFileChooser(nullptr);
+    }
+
+    // The newest line shows whole, descenders included, at every height of
+    // the window.
+    void theNewestLineIsNeverCutOff()
+    {
+        signInAndTalk();
+        auto* view = m_window->transcriptView();
+        for (int i = 0; i < 60; ++i)
+            m_window->session().transcript().addLine(text::w1250("řádek s ypsilonem a čárkou, gjpq"),
+                engine::LineKind::Other);
+        const int lines = int(m_window->session().transcript().size());
+        for (int extra = 0; extra < view->lineHeight() + 2; ++extra) {
+            m_window->resize(686, 400 + extra);
+            QTRY_COMPARE(m_window->height(), 400 + extra);
+            view->scrollToEnd();
+            const QRect last = view->lineRect(lines - 1);
+            QVERIFY2(last.bottom() < view->viewport()->height(),
+                qPrintable(QStringLiteral("window height %1: last line %2..%3, box %4")
+                               .arg(400 + extra)
+                               .arg(last.top())
+                               .arg(last.bottom())
+                               .arg(view->viewport()->height())));
+        }
+    }
+
+    // The car drives inside the transcript, below the newest line: never
+    // over the reply, nor outside the box; with "konec" the goodbye stays
+    // readable while the summary is shown.
+    void theCarNeverCoversTheNewestReply()
+    {
+        signInAndTalk();
+        m_window->session().state().settings.Auticko = true;
+        auto* view = m_window->transcriptView();
+        auto* car = m_window->findChild<QWidget*>(QStringLiteral("Panel1"));
+        QVERIFY(car);
+        auto checkCar = [&](const char* when) {
+            QVERIFY2(!car->isHidden(), when);  // still driving (the window may be closed by now)
+            const QRect inBox(car->mapTo(view->viewport(), QPoint(0, 0)), car->size());
+            QVERIFY2(view->viewport()->rect().contains(inBox), when);
+            const int last = int(m_window->session().transcript().size()) - 1;
+            for (int line = std::max(0, last - 3); line <= last; ++line)
+                QVERIFY2(!view->lineRect(line).intersects(inBox),
+                    qPrintable(QStringLiteral("%1: line %2 of %3 at %4..%5, car at %6..%7")
+                                   .arg(QLatin1String(when))
+                                   .arg(line)
+                                   .arg(last)
+                                   .arg(view->lineRect(line).top())
+                                   .arg(view->lineRect(line).bottom())
+                                   .arg(inBox.top())
+                                   .arg(inBox.bottom())));
+            QVERIFY2(view->lineRect(last).bottom() < inBox.top(), when);
+        };
+        type(QStringLiteral("Ahoj"));
+        checkCar("a short transcript");
+        for (int i = 0; i < 12; ++i)
+            type(QStringLiteral("Ahoj %1").arg(i));
+        QVERIFY(int(m_window->session().transcript().size()) > view->visibleLines());
+        checkCar("a full transcript");
+        type(QStringLiteral("konec"));
+        QTRY_VERIFY(m_quit);
+        QCOMPARE(transcript().last(), QStringLiteral("Tak ahoj!"));
+        checkCar("after konec");
+    }
+
+    // The Office XP look follows the setting for the menu and the buttons;
+    // at the start it is on, and the prompts opened then wear it.
+    void theXpStyleReachesButtonsToo()
+    {
+        startWindow();
+        QVERIFY(m_window->xpStyle());
+        createProfile(QStringLiteral("Petr"), QStringLiteral("heslo"));
+        QTest::mouseClick(find<QPushButton>(login(), "btnPrihlasit"), Qt::LeftButton);
+        auto* prompt = find<TwndHeslo>(login(), "TwndHeslo");
+        QVERIFY(!prompt->styleSheet().isEmpty());
+        QVERIFY2(login()->styleSheet().isEmpty(), "the login dialog itself keeps its look");
+        prompt->password()->setText(QStringLiteral("heslo"));
+        QTest::keyClick(prompt->password(), Qt::Key_Return);
+        QTRY_VERIFY(!m_window->loginDialog());
+        activate();
+
+        auto* send = find<QPushButton>(m_window.get(), "DSButton1");
+        const QImage withXp = send->grab().toImage();
+        QTest::keyClick(m_window.get(), Qt::Key_F4);
+        auto* settings = m_window->findChild<TwndNastaveni*>(QStringLiteral("TwndNastaveni"));
+        settings->findChild<QCheckBox*>(QStringLiteral("checkStylXP"))->setChecked(false);
+        settings->btnUlozClick();
+        QVERIFY(!m_window->xpStyle());
+        QVERIFY2(send->grab().toImage() != withXp, "the send button changes its look");
+        QVERIFY(m_window->popupMenu()->styleSheet().isEmpty());
+
+        activate();
+        QTest::keyClick(m_window.get(), Qt::Key_F6);
+        QTest::mouseClick(find<QPushButton>(login(), "btnPrihlasit"), Qt::LeftButton);
+        QVERIFY2(find<TwndHeslo>(login(), "TwndHeslo")->styleSheet().isEmpty(), "off now, so the prompt is plain");
     }
 
     void aSecondProgramStartEndsAtOnceAndLeavesTheFirst()

@@ -8,10 +8,10 @@
 #include "io/error.h"
 #include "io/files.h"
 #include "records/mail_to_author.h"
+#include "records/session_date_text.h"
 #include "text/cp1250.h"
 #include "update/dictionary_pair.h"
 
-#include <QLocale>
 
 #include <time.h>
 #include <unistd.h>
@@ -46,10 +46,10 @@ std::filesystem::path pathFromText(const std::string& cp1250) { return std::file
 
 std::string longDateText(const QDate& date)
 {
-    const QLocale locale = QLocale::system();
-    const QString shown = locale.language() == QLocale::Czech ? locale.toString(date, QStringLiteral("d. MMMM yyyy"))
-                                                              : locale.toString(date, QLocale::LongFormat);
-    return text::fromUtf8Lossy(shown.toStdString());
+    // The date stands between "Dnes je:" and "Svátek:", so it is Czech
+    // whatever language the rest of the desktop speaks.
+    return std::to_string(date.day()) + ". " + records::MonthGenitive(date.month()) + " "
+        + std::to_string(date.year());
 }
 
 Session::Session(Paths paths, const Clock& clock, SeededRandom& random, SessionHost& host,
@@ -319,6 +319,7 @@ void Session::switchUser()
     m_state.NewProfileName.clear();
     refreshDateLine(m_clock.today());
     m_conversation.resetForNewUser();
+    m_host.setLightsGreen(false);
     m_host.setWindowEnabled(false);
 }
 

@@ -126,7 +126,8 @@ private:
     int m_closeStep = 0;
 };
 
-/// The date in the user's long date format ("24. ledna 2004" on a Czech system), Windows-1250.
+/// The date as the date line shows it, in Czech whatever the locale:
+/// "24. ledna 2004". Windows-1250.
 std::string longDateText(const QDate& date);
 
 }  // namespace tarak::app

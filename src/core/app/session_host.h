@@ -14,6 +14,7 @@ enum class MessageKind {
     Error,    ///< stop icon: failures
     Warning,  ///< exclamation icon: input mistakes
     Plain,    ///< a plain box under the application title "Tarak"
+    Information,  ///< information icon: a step done ("Zpráva odeslána")
 };
 
 /// Where the main window stands and how loud the player is, for saving.

@@ -1,33 +1,34 @@
 #include "app/main_window.h"
+#include "command_line.h"
 #include "console/console_chat.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 #include "profiles/data_root.h"
+#include "translations/qt_czech.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
 namespace {
 
-bool wantsConsole(const std::vector<std::string>& args)
+bool hasDisplay()
 {
-    for (const auto& a : args)
-        if (a == "--console")
-            return true;
-    // Without any display the chat runs in the terminal.
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
-    return !display;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
 int runWindow(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The application title: taskbar and plain message boxes. No display name
+    // is set, so that window captions stay exactly as they are written.
     QApplication::setApplicationName(QStringLiteral("Tarak"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarak"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs and menus speak Czech like the rest of the program.
+    tarak::installQtCzechTranslations(app);
 
     tarak::platform::SingleInstance instance;
     if (!instance.claim())
@@ -54,7 +55,20 @@ int runWindow(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (wantsConsole(args)) {
+    // Before anything else: a refused or help-only start touches nothing.
+    const auto line = tarak::program::parseCommandLine(args);
+    switch (line.action) {
+    case tarak::program::CommandLine::Action::Help:
+        std::cout << tarak::program::usageText() << std::flush;
+        return 0;
+    case tarak::program::CommandLine::Action::Refuse:
+        std::cerr << "tarak: " << line.error << std::endl;
+        return 2;
+    case tarak::program::CommandLine::Action::Run:
+        break;
+    }
+    // Without any display the chat runs in the terminal.
+    if (line.console || !hasDisplay()) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("Tarak"));
         return tarak::console::runConsole(args);

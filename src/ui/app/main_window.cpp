@@ -97,6 +97,7 @@ TwndHlavni::TwndHlavni(MainWindowSetup setup) : m_setup(std::move(setup)), m_qui
     m_session = std::make_unique<app::Session>(m_setup.paths, *m_setup.clock, m_random, *this, m_actions);
     buildWindow();
     buildMenus();
+    applyXpStyle(m_xpStyle);
     m_session->transcript().setListener(m_view);
 
     m_tmrHodiny.setInterval(1000);
@@ -182,7 +183,6 @@ void TwndHlavni::buildWindow()
     m_send = new LightButton(QStringLiteral("Odeslat"), this);
     m_send->setObjectName(QStringLiteral("DSButton1"));
     m_send->setMinimumWidth(96);
-    m_send->setStyleSheet(QStringLiteral("QPushButton { padding-left: 18px; }"));
     inputRow->addWidget(m_scan1);
     inputRow->addWidget(m_input, 1);
     inputRow->addWidget(m_send);
@@ -190,6 +190,8 @@ void TwndHlavni::buildWindow()
     centre->addLayout(inputRow);
 
     m_musicStrip = new MusicStrip(*m_setup.messages, m_audio.music(), this);
+    // The open dialog starts at the music file of the settings as they are now.
+    m_musicStrip->setPresetFile([this] { return fromCore(m_session->state().settings.PrehratSoubor); });
     m_musicStrip->volumeSlider()->installEventFilter(this);
     centre->addWidget(m_musicStrip);
 
@@ -200,6 +202,8 @@ void TwndHlavni::buildWindow()
 
     m_car = new CarPanel(this);
     m_car->setObjectName(QStringLiteral("Panel1"));
+    // The car drives inside the transcript, below its last line.
+    m_view->setStrip(m_car);
 
     QObject::connect(m_send, &QPushButton::clicked, this, [this] { BitBtnWithColor1Click(); });
     QObject::connect(m_input, &QLineEdit::returnPressed, this, [this] { BitBtnWithColor1Click(); });

@@ -5,6 +5,7 @@
 #include "app/session.h"
 #include "io/clock.h"
 #include "io/random.h"
+#include "maker/maker.h"
 #include "platform/audio_sdl.h"
 #include "platform/mail.h"
 #include "platform/screen_saver.h"
@@ -39,7 +40,7 @@ struct MainWindowSetup {
     MessagePresenter* messages = nullptr;
     std::filesystem::path executable;  ///< for the desktop shortcut
     platform::MailSender* mail = nullptr;  ///< the mail program; the desktop's when not given
-    std::string updateServer;              ///< "http://host[:port]"; the built-in server when empty
+    maker::Details maker = maker::builtIn();  ///< the author's addresses and the update server
 };
 
 /// TwndHlavni: the borderless main window of tarak. It shows the session of
@@ -60,6 +61,7 @@ public:
     TwndPrihlaseni* loginDialog() const;
     TranscriptView* transcriptView() const { return m_view; }
     MusicStrip* musicStrip() const { return m_musicStrip; }
+    bool xpStyle() const { return m_xpStyle; }
 
     /// What ends the program (closing the login dialog unsigned, the close
     /// sequence); tests replace it.
@@ -122,6 +124,8 @@ private:
     void buildMenus();
     /// The colours and menu style of the settings, applied at once.
     void applyLook(const profiles::ProfileSettings& settings);
+    /// The Office XP look of the menu and the buttons, on or off.
+    void applyXpStyle(bool on);
     void openLoginDialog();
     void runScanBars();
     void launch(const std::string& target, const char* missingMessage);
@@ -163,6 +167,7 @@ private:
     QTimer m_blink;  ///< DSTimer1: the send button's light
     QTimer m_scanTimer;
     int m_scanStep = -1;
+    bool m_xpStyle = true;  ///< on from the start until a profile's setting says otherwise
     bool m_closing = false;
     bool m_closeRequested = false;  ///< the music stops for good, not for a change of user
     std::function<void()> m_quit;

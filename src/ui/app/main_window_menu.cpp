@@ -154,7 +154,7 @@ void TwndHlavni::OdeslaniZapisuClick()
 {
     m_session->conversation().setEngineBusy(true);
     platform::MailSender& mail = m_setup.mail ? *m_setup.mail : m_desktopMail;
-    auto* window = new TwndOdeslaniZapisu(*m_session, *m_setup.messages, mail, builtInMakerDetails(), this);
+    auto* window = new TwndOdeslaniZapisu(*m_session, *m_setup.messages, mail, m_setup.maker, this);
     window->onClosed([this] {
         m_session->conversation().setEngineBusy(false);
         m_session->conversation().restartIdleCount();
@@ -166,7 +166,7 @@ void TwndHlavni::menuUpdateClick()
 {
     m_session->conversation().setEngineBusy(true);
     update::UpdateSetup setup;
-    setup.server = m_setup.updateServer.empty() ? std::string(TARAK_UPDATE_SERVER) : m_setup.updateServer;
+    setup.server = m_setup.maker.updateServer;
     setup.programFolder = m_setup.paths.programFolder;
     setup.online = [] { return platform::hasNetworkAddress(); };
     setup.shortDate = [](const QDate& date) { return update::localShortDate(date); };
@@ -188,7 +188,7 @@ void TwndHlavni::menuUpdateClick()
 void TwndHlavni::OprogramuClick()
 {
     m_session->conversation().setEngineBusy(true);
-    auto* about = new TwndOProgramu(builtInMakerDetails(), m_setup.clock->today(),
+    auto* about = new TwndOProgramu(m_setup.maker, m_setup.clock->today(),
         m_setup.paths.programFolder / "vtipy.txt", this);
     about->onClosed([this] {
         m_session->conversation().setEngineBusy(false);

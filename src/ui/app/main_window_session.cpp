@@ -2,6 +2,7 @@
 #include "app/input_line.h"
 #include "app/main_window.h"
 #include "app/transcript_view.h"
+#include "app/xp_style.h"
 #include "io/error.h"
 #include "platform/desktop_shortcut.h"
 #include "profiles/login_dialogs.h"
@@ -52,6 +53,7 @@ void TwndHlavni::openLoginDialog()
         if (m_quit)
             m_quit();
     });
+    m_login->setXpStyle([this] { return m_xpStyle; });
     m_login->show();
 }
 
@@ -135,7 +137,6 @@ void TwndHlavni::applySettings(const profiles::ProfileSettings& settings, bool f
     }
     if (fromFile)
         m_musicStrip->setVolume(settings.Hlasitost);
-    m_musicStrip->setPresetFile(fromCore(settings.PrehratSoubor));
 }
 
 void TwndHlavni::applyLook(const profiles::ProfileSettings& settings)
@@ -144,14 +145,14 @@ void TwndHlavni::applyLook(const profiles::ProfileSettings& settings)
     QPalette p = m_car->palette();
     p.setColor(QPalette::Window, toQColor(settings.BarvaBoxu));
     m_car->setPalette(p);
-    m_popup->setStyleSheet(settings.StylXP ? QStringLiteral(
-                                                 "QMenu { font-family: Tahoma, 'DejaVu Sans'; background: #ffffff; "
-                                                 "border: 1px solid #8a8a96; }"
-                                                 "QMenu::item { padding: 4px 24px 4px 28px; }"
-                                                 "QMenu::item:selected { background: palette(highlight); "
-                                                 "color: palette(highlighted-text); }"
-                                                 "QMenu::separator { height: 1px; background: #c0c0c8; margin: 3px 4px; }")
-                                           : QString());
+    applyXpStyle(settings.StylXP);
+}
+
+void TwndHlavni::applyXpStyle(bool on)
+{
+    m_xpStyle = on;
+    m_popup->setStyleSheet(on ? xpMenuStyle() : QString());
+    m_send->setStyleSheet((on ? xpButtonStyle() : QString()) + LightButton::kRoomForTheLight);
 }
 
 std::optional<app::WindowPlacement> TwndHlavni::currentPlacement() const
@@ -225,10 +226,10 @@ void TwndHlavni::runScanBars()
 
 void TwndHlavni::repaintTranscript() { m_view->viewport()->repaint(); }
 
-void TwndHlavni::startCar(int top)
+void TwndHlavni::startCar(int)
 {
-    const int width = std::min(600, this->width() - 66);
-    m_car->setGeometry(33, top, width, 15);
+    // The described place (below the last line, at most the box's bottom) in
+    // the transcript's own measure, which the transcript keeps as lines come.
     m_car->run();
     QCoreApplication::processEvents();
 }

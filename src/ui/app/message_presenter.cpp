@@ -12,6 +12,12 @@ std::string toCore(const QString& text) { return text::fromUtf8Lossy(text.toStdS
 
 void BoxPresenter::show(QWidget* parent, app::MessageKind kind, const QString& caption, const QString& text)
 {
+    showDetailed(parent, kind, caption, text, QString());
+}
+
+void BoxPresenter::showDetailed(QWidget* parent, app::MessageKind kind, const QString& caption, const QString& text,
+    const QString& details)
+{
     QMessageBox box(parent);
     box.setWindowTitle(caption.isEmpty() ? QStringLiteral("Tarak") : caption);
     box.setText(text);
@@ -25,8 +31,12 @@ void BoxPresenter::show(QWidget* parent, app::MessageKind kind, const QString& c
     case app::MessageKind::Plain:
         box.setIcon(QMessageBox::NoIcon);
         break;
+    case app::MessageKind::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
     }
     box.setStandardButtons(QMessageBox::Ok);
+    box.setDetailedText(details);
     box.exec();
 }
 

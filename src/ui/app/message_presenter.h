@@ -15,12 +15,22 @@ public:
     virtual ~MessagePresenter() = default;
     /// Caption and text are UTF-8 QStrings; a plain box's caption is "Tarak".
     virtual void show(QWidget* parent, app::MessageKind kind, const QString& caption, const QString& text) = 0;
+    /// A box whose `details` stay folded away until the user asks for them,
+    /// so that a long report never makes the box taller than the screen.
+    virtual void showDetailed(QWidget* parent, app::MessageKind kind, const QString& caption, const QString& text,
+        const QString& details)
+    {
+        (void)details;
+        show(parent, kind, caption, text);
+    }
 };
 
 /// Real message boxes with the icon of their kind.
 class BoxPresenter final : public MessagePresenter {
 public:
     void show(QWidget* parent, app::MessageKind kind, const QString& caption, const QString& text) override;
+    void showDetailed(QWidget* parent, app::MessageKind kind, const QString& caption, const QString& text,
+        const QString& details) override;
 };
 
 /// Windows-1250 text of the core as shown in a window.

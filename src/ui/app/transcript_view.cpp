@@ -16,6 +16,10 @@ namespace {
 
 QString shown(const std::string& cp1250) { return QString::fromStdString(text::toUtf8(cp1250)); }
 
+// The text starts a little below the box's top edge and left of its side.
+constexpr int kTopMargin = 2;
+constexpr int kSideMargin = 4;
+
 }  // namespace
 
 TranscriptView::TranscriptView(const engine::Transcript& transcript, QWidget* parent)
@@ -33,6 +37,7 @@ TranscriptView::TranscriptView(const engine::Transcript& transcript, QWidget* pa
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_kindColour = [](engine::LineKind) { return QColor(Qt::black); };
+    QObject::connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { placeStrip(); });
 }
 
 TranscriptView::~TranscriptView() = default;
@@ -51,21 +56,64 @@ int TranscriptView::lineHeight() const { return QFontMetrics(font()).lineSpacing
 
 QRect TranscriptView::lineRect(int line) const
 {
-    const int top = (line - verticalScrollBar()->value()) * lineHeight() + 2;
-    return QRect(4, top, viewport()->width() - 8, lineHeight());
+    const int top = (line - verticalScrollBar()->value()) * lineHeight() + kTopMargin;
+    return QRect(kSideMargin, top, viewport()->width() - 2 * kSideMargin, lineHeight());
 }
+
+int TranscriptView::visibleLines() const
+{
+    // Only whole lines count: the last one must show its descenders too.
+    return std::max(1, (viewport()->height() - kTopMargin - stripRoom()) / lineHeight());
+}
+
+int TranscriptView::stripRoom() const { return m_strip && !m_strip->isHidden() ? m_strip->height() + 1 : 0; }
 
 void TranscriptView::updateScrollBar()
 {
-    const int visible = std::max(1, viewport()->height() / lineHeight());
+    const int visible = visibleLines();
+    const bool atEnd = verticalScrollBar()->value() >= verticalScrollBar()->maximum();
     verticalScrollBar()->setPageStep(visible);
     verticalScrollBar()->setRange(0, std::max(0, int(m_transcript.size()) - visible));
+    // Room made for the strip must not hide the line that was last in view.
+    if (atEnd && m_strip && !m_strip->isHidden())
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    placeStrip();
+}
+
+void TranscriptView::setStrip(QWidget* strip)
+{
+    m_strip = strip;
+    strip->setParent(viewport());
+    strip->installEventFilter(this);
+    placeStrip();
+}
+
+void TranscriptView::placeStrip()
+{
+    if (!m_strip)
+        return;
+    const int height = m_strip->height();
+    const int width = std::min(600, viewport()->width() - 2 * kSideMargin);
+    const int lines = int(m_transcript.size());
+    int top = lines == 0 ? kTopMargin : lineRect(lines - 1).bottom() + 1;
+    top = std::clamp(top, kTopMargin, std::max(kTopMargin, viewport()->height() - height));
+    m_strip->setGeometry(kSideMargin, top, width, height);
+}
+
+bool TranscriptView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_strip && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        updateScrollBar();
+        viewport()->update();
+    }
+    return QAbstractScrollArea::eventFilter(watched, event);
 }
 
 void TranscriptView::scrollToEnd()
 {
     updateScrollBar();
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    placeStrip();
     viewport()->update();
 }
 
@@ -75,7 +123,11 @@ void TranscriptView::lineAdded(std::size_t)
     viewport()->update();
 }
 
-void TranscriptView::lastLineReplaced() { viewport()->update(); }
+void TranscriptView::lastLineReplaced()
+{
+    placeStrip();
+    viewport()->update();
+}
 
 void TranscriptView::cleared()
 {
@@ -86,6 +138,8 @@ void TranscriptView::cleared()
 void TranscriptView::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
+    // No text under the strip's room.
+    p.setClipRect(QRect(0, 0, viewport()->width(), viewport()->height() - stripRoom()));
     const auto& lines = m_transcript.lines();
     const auto& kinds = m_transcript.kinds();
     const int first = verticalScrollBar()->value();

@@ -31,6 +31,14 @@ public:
     int lineHeight() const;
     /// Rectangle of a line in viewport coordinates (for tests and the car panel).
     QRect lineRect(int line) const;
+    /// How many whole lines the box shows at once.
+    int visibleLines() const;
+
+    /// A strip (the car panel) that, while it is shown, runs right below the
+    /// last line inside the box, never over a line: when the text reaches the
+    /// bottom, the box keeps the strip's room free below it. The view takes
+    /// the strip as its child.
+    void setStrip(QWidget* strip);
 
     void lineAdded(std::size_t index) override;
     void lastLineReplaced() override;
@@ -42,14 +50,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateScrollBar();
+    /// Pixels at the bottom of the box that the shown strip keeps free.
+    int stripRoom() const;
+    void placeStrip();
 
     const engine::Transcript& m_transcript;
     KindColour m_kindColour;
     std::function<void(const QString&)> m_typed;
     std::function<void()> m_mouseMoved;
+    QWidget* m_strip = nullptr;
 };
 
 }  // namespace tarak::ui

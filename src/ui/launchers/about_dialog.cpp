@@ -1,4 +1,5 @@
 #include "launchers/about_dialog.h"
+#include "app/window_frames.h"
 
 #include "engine/jokes.h"
 #include "io/files.h"
@@ -16,19 +17,27 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#ifndef TARAK_MAKER_NAME
-#define TARAK_MAKER_NAME "Vývojáři programu Tarak"
-#define TARAK_MAKER_BIRTH "2004-08-01"
-#define TARAK_MAKER_MAIL "tarak@example.org"
-#define TARAK_MAKER_WEB "https://example.org/tarak/"
-#define TARAK_MAKER_YEARS "Vývojáři programu Tarak, 2003–2026"
-#endif
 
 namespace tarak::ui {
 
 namespace {
 
 const QColor kBackground(165, 205, 167);
+const QSize kAboutClientArea(332, 266);
+const QSize kStatisticsClientArea(191, 300);
+// The small type of the designed windows; their fixed areas hold every line
+// in it.
+constexpr int kSmallTypePixels = 11;
+
+void fixedClientArea(QWidget* window, const QSize& size)
+{
+    QFont small = window->font();
+    small.setPixelSize(kSmallTypePixels);
+    window->setFont(small);
+    window->setFixedSize(size);
+}
+
+QString utf8(const std::string& text) { return QString::fromStdString(text); }
 
 /// A heading whose colour wanders through the rainbow.
 class AnimatedHeading : public QLabel {
@@ -36,7 +45,7 @@ public:
     AnimatedHeading(const QString& text, QWidget* parent) : QLabel(text, parent)
     {
         QFont f = font();
-        f.setPixelSize(26);
+        f.setPixelSize(22);
         f.setBold(true);
         setFont(f);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
@@ -89,20 +98,6 @@ QPixmap hiddenPicture()
 
 }  // namespace
 
-MakerDetails builtInMakerDetails()
-{
-    return {QStringLiteral(TARAK_MAKER_NAME), QDate::fromString(QStringLiteral(TARAK_MAKER_BIRTH), Qt::ISODate),
-        QStringLiteral(TARAK_MAKER_MAIL), QStringLiteral(TARAK_MAKER_WEB), QStringLiteral(TARAK_MAKER_YEARS)};
-}
-
-int ageOn(const QDate& birth, const QDate& today)
-{
-    int age = today.year() - birth.year();
-    if (today.month() * 100 + today.day() < birth.month() * 100 + birth.day())
-        --age;
-    return age;
-}
-
 int countJokes(const std::filesystem::path& jokesFile)
 {
     const auto bytes = io::readFile(jokesFile);
@@ -130,19 +125,19 @@ QPixmap programIcon(int size)
     return icon;
 }
 
-TwndOProgramu::TwndOProgramu(const MakerDetails& maker, const QDate& today, std::filesystem::path jokesFile,
+TwndOProgramu::TwndOProgramu(const maker::Details& maker, const QDate& today, std::filesystem::path jokesFile,
     QWidget* owner)
     : AuxiliaryWindow(owner), m_jokesFile(std::move(jokesFile))
 {
     setObjectName(QStringLiteral("TwndOProgramu"));
     setWindowTitle(QStringLiteral("O programu"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(kFixedDialogFrame);
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, kBackground);
     setPalette(p);
+    fixedClientArea(this, kAboutClientArea);
 
     auto* heading = new AnimatedHeading(QStringLiteral("Tarak 2.3.1"), this);
     heading->setObjectName(QStringLiteral("TextAnimator1"));
@@ -153,35 +148,60 @@ TwndOProgramu::TwndOProgramu(const MakerDetails& maker, const QDate& today, std:
     icon->setPixmap(programIcon(32));
     icon->installEventFilter(this);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(label(QStringLiteral("Autor programu:"), "Label1", this), 0, 0);
-    grid->addWidget(label(maker.name, "Label3", this), 0, 1);
-    grid->addWidget(label(QString::number(ageOn(maker.birthDate, today)), "lblVek", this), 1, 0, Qt::AlignRight);
-    grid->addWidget(label(QStringLiteral("let"), "Label29", this), 1, 1);
-    grid->addWidget(label(QStringLiteral("Měsíc vydání:"), "Label12", this), 2, 0);
-    grid->addWidget(label(QStringLiteral("Srpen 2004"), "Label13", this), 2, 1);
-
     auto* stats = new QPushButton(QStringLiteral("Zobrazit statistiky"), this);
     stats->setObjectName(QStringLiteral("JvHTButton1"));
-    QObject::connect(stats, &QPushButton::clicked, this, [this] { (new TwndStat(m_jokesFile, this))->show(); });
+    QObject::connect(stats, &QPushButton::clicked, this, [this] { JvHTButton1Click(); });
 
     auto* top = new QHBoxLayout;
+    top->setSpacing(8);
     top->addWidget(icon);
     top->addWidget(heading);
     top->addWidget(beta, 0, Qt::AlignTop);
     top->addStretch();
+
+    // Caption and value side by side, so that a value never drifts into a
+    // column of its own.
+    auto row = [this](std::initializer_list<QWidget*> parts) {
+        auto* line = new QHBoxLayout;
+        line->setSpacing(4);
+        for (QWidget* part : parts)
+            line->addWidget(part);
+        line->addStretch();
+        return line;
+    };
+    const QString notSet = QStringLiteral("(adresa není nastavena)");
+
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 6, 10, 8);
+    layout->setSpacing(1);
     layout->addLayout(top);
     layout->addWidget(label(QStringLiteral("Simulace rozhovoru s počítačem."), "Label2", this));
-    layout->addLayout(grid);
-    layout->addWidget(
-        label(QStringLiteral("Pokud máte nějaký dotaz nebo námět k zlepšení pište na e-mail:"), "Label8", this));
-    layout->addWidget(link(QStringLiteral("mailto:") + maker.mail, maker.mail, "ProUrlLabel2", this));
+    layout->addLayout(
+        row({label(QStringLiteral("Autor programu:"), "Label1", this), label(utf8(maker.name), "Label3", this)}));
+    if (maker.birthDate) {
+        const maker::Date now{today.year(), today.month(), today.day()};
+        layout->addLayout(row({label(QString::number(maker::ageOn(*maker.birthDate, now)), "lblVek", this),
+            label(QStringLiteral("let"), "Label29", this)}));
+    }
+    layout->addSpacing(4);
+    auto* question =
+        label(QStringLiteral("Pokud máte nějaký dotaz nebo námět k zlepšení pište na e-mail:"), "Label8", this);
+    question->setWordWrap(true);
+    layout->addWidget(question);
+    layout->addWidget(maker.hasMail() ? link(QStringLiteral("mailto:") + utf8(maker.mail), utf8(maker.mail),
+                                            "ProUrlLabel2", this)
+                                      : label(notSet, "ProUrlLabel2", this));
     layout->addWidget(label(QStringLiteral("(na každý e-mail rád odpovím)"), "Label30", this));
+    layout->addSpacing(4);
     layout->addWidget(label(QStringLiteral("Aktuální verzi a další informace o aplikaci Tarak najdete"), "Label6", this));
     layout->addWidget(label(QStringLiteral("na internetové stránce:"), "Label9", this));
-    layout->addWidget(link(maker.web, maker.web, "ProUrlLabel1", this));
-    layout->addWidget(label(maker.years, "Label7", this));
+    layout->addWidget(maker.hasWeb() ? link(utf8(maker.web), utf8(maker.web), "ProUrlLabel1", this)
+                                     : label(notSet, "ProUrlLabel1", this));
+    layout->addSpacing(4);
+    layout->addLayout(row({label(QStringLiteral("Měsíc vydání:"), "Label12", this),
+        label(QStringLiteral("Srpen 2004"), "Label13", this)}));
+    layout->addWidget(label(utf8(maker.years), "Label7", this));
+    layout->addStretch();
     layout->addWidget(stats, 0, Qt::AlignHCenter);
 
     m_picture = new QWidget(this);
@@ -203,6 +223,12 @@ TwndOProgramu::TwndOProgramu(const MakerDetails& maker, const QDate& today, std:
 }
 
 bool TwndOProgramu::pictureShown() const { return m_picture->isVisible(); }
+
+void TwndOProgramu::JvHTButton1Click()
+{
+    // Closing the about box must not take its statistics windows with it.
+    (new TwndStat(m_jokesFile, parentWidget()))->show();
+}
 
 void TwndOProgramu::toggleSeeThrough()
 {
@@ -269,7 +295,9 @@ TwndStat::TwndStat(const std::filesystem::path& jokesFile, QWidget* owner) : QDi
 {
     setObjectName(QStringLiteral("TwndStat"));
     setWindowTitle(QStringLiteral("Statistiky"));
+    setWindowFlags(kFixedDialogFrame);
     setAttribute(Qt::WA_DeleteOnClose);
+    fixedClientArea(this, kStatisticsClientArea);
     struct Row {
         const char* caption;
         QString value;
@@ -278,8 +306,16 @@ TwndStat::TwndStat(const std::filesystem::path& jokesFile, QWidget* owner) : QDi
     auto group = [this](const QString& title, const std::vector<Row>& rows) {
         auto* box = new QGroupBox(title, this);
         auto* grid = new QGridLayout(box);
+        grid->setContentsMargins(4, 2, 4, 3);
+        grid->setVerticalSpacing(1);
+        grid->setHorizontalSpacing(3);
+        grid->setColumnStretch(0, 1);
         for (int i = 0; i < int(rows.size()); ++i) {
-            grid->addWidget(new QLabel(QString::fromUtf8(rows[std::size_t(i)].caption), box), i, 0);
+            // A caption wider than the narrow window leaves goes on two lines
+            // rather than losing its end.
+            auto* caption = new QLabel(QString::fromUtf8(rows[std::size_t(i)].caption), box);
+            caption->setWordWrap(true);
+            grid->addWidget(caption, i, 0);
             auto* value = new QLabel(rows[std::size_t(i)].value, box);
             value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(value, i, 1);
@@ -288,6 +324,8 @@ TwndStat::TwndStat(const std::filesystem::path& jokesFile, QWidget* owner) : QDi
         return box;
     };
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 6);
+    layout->setSpacing(4);
     layout->addWidget(group(QStringLiteral("Program"),
         {{"Zdrojový kód:", QStringLiteral("7 621"), "řádků"}, {"Velikost EXE souboru:", QStringLiteral("1,37"), "MB"}}));
     layout->addWidget(group(QStringLiteral("Slovník"),

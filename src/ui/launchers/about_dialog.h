@@ -1,7 +1,9 @@
 #pragma once
 
-#include <QDate>
 #include "app/auxiliary_window.h"
+#include "maker/maker.h"
+
+#include <QDate>
 
 #include <filesystem>
 #include <functional>
@@ -11,29 +13,20 @@ class QWidget;
 
 namespace tarak::ui {
 
-/// Who made tarak, as the about box tells it; chosen when the program is built.
-struct MakerDetails {
-    QString name;
-    QDate birthDate;
-    QString mail;
-    QString web;
-    QString years;
-};
-
-MakerDetails builtInMakerDetails();
-
-/// Whole years from `birth` to `today`; the age goes up on the birthday itself.
-int ageOn(const QDate& birth, const QDate& today);
-
 /// The number of jokes in a jokes file: every "#" up to a byte 26; 0 without a file.
 int countJokes(const std::filesystem::path& jokesFile);
 
 /// TwndOProgramu: what the program is, its version, its maker and links, and
 /// the way to the statistics. Ctrl+T, A, R, A, K shows a hidden picture;
-/// Ctrl+Shift+click on the icon makes the background see-through.
+/// Ctrl+Shift+click on the icon makes the background see-through. Its client
+/// area is fixed at 332 x 266 pixels.
 class TwndOProgramu : public AuxiliaryWindow {
 public:
-    TwndOProgramu(const MakerDetails& maker, const QDate& today, std::filesystem::path jokesFile, QWidget* owner);
+    TwndOProgramu(const maker::Details& maker, const QDate& today, std::filesystem::path jokesFile, QWidget* owner);
+
+    /// "Zobrazit statistiky": a new statistics window, which outlives the
+    /// about box (it belongs to the about box's owner).
+    void JvHTButton1Click();
 
     bool pictureShown() const;
     bool seeThrough() const { return m_seeThrough; }
@@ -52,7 +45,7 @@ private:
 };
 
 /// TwndStat: fixed figures about the program and its dictionary, and the
-/// jokes counted in the jokes file.
+/// jokes counted in the jokes file. Client area fixed at 191 x 300 pixels.
 class TwndStat : public QDialog {
 public:
     TwndStat(const std::filesystem::path& jokesFile, QWidget* owner);

@@ -1,6 +1,8 @@
 #include "profiles/login_dialogs.h"
 
 #include "app/session.h"
+#include "app/window_frames.h"
+#include "app/xp_style.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,8 +21,7 @@ namespace {
 
 void fixedDialog(QDialog* dialog)
 {
-    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-        | Qt::WindowCloseButtonHint);
+    dialog->setWindowFlags(kFixedDialogFrame);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -66,8 +67,10 @@ TwndPrihlaseni::TwndPrihlaseni(app::Session& session, MessagePresenter& messages
         auto* dialog = new TwndNovyProfil(*this, m_session, m_messages);
         dialog->show();
     });
-    // Double-click signs in like the button.
-    QObject::connect(m_list, &QListWidget::itemActivated, this, [this] { openPrompt(QStringLiteral("prihlaseni")); });
+    // A double click signs in like the button. Enter is the default button's
+    // alone: the list's own activation on Enter would open a second prompt.
+    QObject::connect(m_list, &QListWidget::itemDoubleClicked, this,
+        [this] { openPrompt(QStringLiteral("prihlaseni")); });
 
     if (const auto error = m_flow.load())
         showMessage(error->kind, error->caption, error->text);
@@ -142,11 +145,12 @@ void TwndPrihlaseni::DeleteProfile(const QString& typed)
     refreshList(std::nullopt);
 }
 
-void TwndPrihlaseni::closeEvent(QCloseEvent* event)
+void TwndPrihlaseni::done(int result)
 {
-    QDialog::closeEvent(event);
-    if (m_loginPending && m_abandoned)
-        m_abandoned();
+    QDialog::done(result);
+    if (m_loginPending)
+        if (auto abandoned = std::exchange(m_abandoned, nullptr))
+            abandoned();
 }
 
 TwndHeslo::TwndHeslo(TwndPrihlaseni& login, const QString& mode, const QString& profileName)
@@ -172,6 +176,8 @@ TwndHeslo::TwndHeslo(TwndPrihlaseni& login, const QString& mode, const QString& 
     m_mode = new QLabel(mode, this);
     m_mode->setObjectName(QStringLiteral("lblHeslo"));
     m_mode->hide();
+    if (login.xpStyle())
+        setStyleSheet(xpButtonStyle());
     setFixedSize(300, 120);
 
     QObject::connect(ok, &QPushButton::clicked, this, [this] {
@@ -211,6 +217,8 @@ TwndNovyProfil::TwndNovyProfil(TwndPrihlaseni& login, app::Session& session, Mes
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
     layout->addWidget(ok, 2, 1, Qt::AlignRight);
+    if (login.xpStyle())
+        setStyleSheet(xpButtonStyle());
     setFixedSize(340, 120);
     QObject::connect(ok, &QPushButton::clicked, this, [this] { btnOKClick(); });
     m_login.setEnabled(false);
@@ -232,10 +240,10 @@ void TwndNovyProfil::btnOKClick()
     close();
 }
 
-void TwndNovyProfil::closeEvent(QCloseEvent* event)
+void TwndNovyProfil::done(int result)
 {
     m_login.setEnabled(true);
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 }  // namespace tarak::ui

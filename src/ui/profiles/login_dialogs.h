@@ -25,6 +25,10 @@ public:
     void onSignIn(std::function<void(const std::function<void()>& run)> start) { m_start = std::move(start); }
     /// Called when the dialog closes while nobody signed in.
     void onAbandoned(std::function<void()> handler) { m_abandoned = std::move(handler); }
+    /// Whether the password prompt and the new-profile dialog are drawn in
+    /// the Office XP style when they open (the main window's switch).
+    void setXpStyle(std::function<bool()> on) { m_xpStyle = std::move(on); }
+    bool xpStyle() const { return m_xpStyle && m_xpStyle(); }
 
     bool loginPending() const { return m_loginPending; }
     QListWidget* list() const { return m_list; }
@@ -34,8 +38,9 @@ public:
     void refreshList(std::optional<int> select);
     void showMessage(app::MessageKind kind, const std::string& caption, const std::string& text, QWidget* parent = nullptr);
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    /// Every way of closing ends here (the frame, Escape, a sign-in): closed
+    /// without a sign-in, the program ends.
+    void done(int result) override;
 
 private:
     void openPrompt(const QString& mode);
@@ -48,6 +53,7 @@ private:
     bool m_loginPending = true;
     std::function<void(const std::function<void()>&)> m_start;
     std::function<void()> m_abandoned;
+    std::function<bool()> m_xpStyle;
 };
 
 /// TwndHeslo: asks for the password of the selected profile, to sign in
@@ -73,8 +79,8 @@ public:
     QLineEdit* name() const { return m_name; }
     QLineEdit* password() const { return m_password; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+    /// However it closes (OK, Escape, the frame), the login dialog is usable again.
+    void done(int result) override;
 
 private:
     void btnOKClick();

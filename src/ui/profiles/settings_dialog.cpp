@@ -2,10 +2,12 @@
 
 #include "app/colours.h"
 #include "app/session.h"
+#include "app/window_frames.h"
 #include "platform/desktop_shortcut.h"
 #include "profiles/ini_file.h"
 #include "profiles/vocative.h"
 #include "text/cp1250.h"
+#include "widgets/music_strip.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -53,32 +55,7 @@ std::optional<QString> DialogPickers::pickFile(QWidget* parent, const QString& f
     return file;
 }
 
-QString musicFileFilter()
-{
-    struct Entry {
-        const char* description;
-        const char* patterns;
-    };
-    static constexpr Entry entries[] = {
-        {"Všechny podporované hudební formáty", "*.MOD;*.S3M;*.XM;*.IT;*.MID;*.RMI;*.SGT;*.WAV;*.MP2;*.MP3;*.OGG;*.WMA;*.ASF"},
-        {"Microsoft WAV (*.WAV)", "*.WAV"},
-        {"MP2/MP3 (*.MP3 *.MP2)", "*.MP2;*.MP3"},
-        {"Ogg Vorbis (*.OGG)", "*.OGG"},
-        {"Windows Media Format (*.WMA *.ASF)", "*.WMA;*.ASF"},
-        {"MIDI/DirectMusic Files (*.MID,*.RMI,*.SGT)", "*.MID;*.RMI;*.SGT"},
-        {"Impulse Tracker (*.IT)", "*.IT"},
-        {"FastTracker2 (*.XM)", "*.XM"},
-        {"ScreamTracker 3 (*.S3M)", "*.S3M"},
-        {"Protracker/FastTracker (*.MOD)", "*.MOD"},
-    };
-    // Qt reads the patterns from the last parentheses; the dialog hides them,
-    // so the user sees the descriptions as they are.
-    QStringList filters;
-    for (const auto& e : entries)
-        filters << QString::fromUtf8(e.description) + QStringLiteral(" (")
-                + QString::fromLatin1(e.patterns).replace(u';', u' ') + u')';
-    return filters.join(QStringLiteral(";;"));
-}
+QString musicFileFilter() { return musicDialogFilters().join(QStringLiteral(";;")); }
 
 TwndNastaveni::TwndNastaveni(app::Session& session, MessagePresenter& messages, SettingsDialogEnvironment env,
     QWidget* owner)
@@ -88,8 +65,7 @@ TwndNastaveni::TwndNastaveni(app::Session& session, MessagePresenter& messages, 
         m_env.pickers = std::make_shared<DialogPickers>();
     setObjectName(QStringLiteral("TwndNastaveni"));
     setWindowTitle(QStringLiteral("Nastavení"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint);
+    setWindowFlags(kFixedDialogFrame);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 

@@ -8,6 +8,7 @@ namespace tarak::ui {
 CarPanel::CarPanel(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedHeight(15);
     m_animation.setDuration(1600);
     QObject::connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         m_x = v.toDouble();
@@ -20,10 +21,11 @@ CarPanel::CarPanel(QWidget* parent) : QWidget(parent)
 void CarPanel::run()
 {
     m_animation.stop();
-    m_animation.setStartValue(-40.0);
-    m_animation.setEndValue(double(width()) + 10);
+    // Shown first: whoever places the strip gives it its width then.
     show();
     raise();
+    m_animation.setStartValue(-40.0);
+    m_animation.setEndValue(double(width()) + 10);
     m_animation.start();
 }
 

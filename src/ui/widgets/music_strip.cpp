@@ -26,9 +26,15 @@ QString fromPath(const std::filesystem::path& file) { return QString::fromStdStr
 
 }  // namespace
 
-QString DialogMusicFileChooser::choose(QWidget* parent, const QString& preset, const QStringList& filters)
+QString chooseMusicFile(QWidget* parent, const QString& preset)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), preset, filters.join(QStringLiteral(";;")));
+    return QFileDialog::getOpenFileName(parent, QString(), preset, musicDialogFilters().join(QStringLiteral(";;")),
+        nullptr, QFileDialog::HideNameFilterDetails);
+}
+
+QString DialogMusicFileChooser::choose(QWidget* parent, const QString& preset, const QStringList&)
+{
+    return chooseMusicFile(parent, preset);
 }
 
 QStringList musicDialogFilters()
@@ -37,11 +43,9 @@ QStringList musicDialogFilters()
                                   .split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        // The description's own "(...)" listed the patterns in another
-        // notation; Qt reads the patterns from the parentheses instead.
-        if (description.endsWith(QLatin1Char(')')))
-            description = description.left(description.lastIndexOf(QLatin1Char('('))).trimmed();
+        // Qt reads the patterns from the last parentheses and, told to hide
+        // them, shows what stands before: the description as it is.
+        const QString& description = parts[i];
         QStringList patterns;
         for (const QString& pattern : parts[i + 1].split(QLatin1Char(';')))
             patterns << pattern.toUpper() << pattern.toLower();
@@ -185,8 +189,8 @@ void MusicStrip::btnStopClick()
 void MusicStrip::btnOtevritClick()
 {
     QString preset;
-    if (!m_presetFile.isEmpty())
-        preset = m_presetFile;
+    if (m_presetFile)
+        preset = m_presetFile();
     if (!m_path->text().isEmpty())
         preset = m_path->text();
     const QString chosen = m_chooser->choose(this, preset, musicDialogFilters());

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 
 class QLabel;
 class QSlider;
@@ -31,9 +32,16 @@ public:
     QString choose(QWidget* parent, const QString& preset, const QStringList& filters) override;
 };
 
-/// The open dialog's filters in Qt's notation. Linux file names keep their
-/// case, so every pattern comes in upper and lower case.
+/// The music formats of the open dialogs (the player's and the settings'),
+/// in Qt's notation. Each entry reads as described, "Microsoft WAV (*.WAV)";
+/// Linux file names keep their case, so the patterns Qt matches, hidden by
+/// the dialog, come in upper and lower case.
 QStringList musicDialogFilters();
+
+/// The desktop's file-open dialog over the music formats, showing the
+/// entries' descriptions only; `preset` is where it starts. The chosen file,
+/// or an empty text.
+QString chooseMusicFile(QWidget* parent, const QString& preset);
 
 /// A caption painted turned by 90 degrees, read from bottom to top.
 class AngleLabel : public QWidget {
@@ -58,9 +66,9 @@ public:
 
     /// nullptr restores the desktop's dialog.
     void setFileChooser(MusicFileChooser* chooser);
-    /// The profile's `PrehratSoubor`: where the open dialog starts when no
-    /// file was chosen yet.
-    void setPresetFile(const QString& file) { m_presetFile = file; }
+    /// The profile's `PrehratSoubor` as it stands at the moment of opening:
+    /// where the open dialog starts when no file was chosen yet.
+    void setPresetFile(std::function<QString()> file) { m_presetFile = std::move(file); }
 
     /// The session's autoplay: the file becomes current and plays; the title
     /// keeps its text.
@@ -92,7 +100,7 @@ private:
     platform::MusicPlayer m_player;
     DialogMusicFileChooser m_dialog;
     MusicFileChooser* m_chooser = &m_dialog;
-    QString m_presetFile;
+    std::function<QString()> m_presetFile;
 
     QToolButton* m_play = nullptr;
     QToolButton* m_stop = nullptr;

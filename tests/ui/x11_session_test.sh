@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The real tarak on an X server with a window manager, driven from the
+# keyboard as a user drives it: Escape in the login dialog ends the program
+# (at the start and after a switch of user), one Enter opens one password
+# prompt, and the window captions are exactly the program's own.
+#
+# x11_session_test.sh TARAK PROGRAM_FOLDER
+# Exits 77 (skipped) when Xvfb, openbox or xdotool is missing
+# (scripts/install-deps.sh --tests installs them).
+set -euo pipefail
+
+tarak=$1
+program=$2
+
+for tool in xvfb-run xauth openbox xdotool xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed" >&2
+        exit 77
+    fi
+done
+if [ "${TARAK_X11_INSIDE:-}" != 1 ]; then
+    exec env TARAK_X11_INSIDE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home TARAK_PROGRAM_DIR=$program
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "the window manager did not start"
+
+# Captions are compared whole and as UTF-8 (xdotool's own search may look at
+# a Latin-1 form of the caption).
+# The id of the visible window whose caption is exactly $1, once it shows.
+window() {
+    local id
+    for _ in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+            if [ "$(xdotool getwindowname "$id")" = "$1" ]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    fail "no window captioned \"$1\"; shown: $(for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        printf '"%s" ' "$(xdotool getwindowname "$id")"; done)"
+}
+
+visibleCount() {
+    local id n=0
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id")" = "$1" ] && n=$((n + 1))
+    done
+    echo "$n"
+}
+
+gone() {
+    for _ in $(seq 100); do
+        [ "$(visibleCount "$1")" = 0 ] && return 0
+        sleep 0.1
+    done
+    fail "the window \"$1\" stays"
+}
+
+press() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers "${@:2}"
+}
+
+# The program must end by itself with status 0.
+ended() {
+    local pid=$1
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "tarak still runs after Escape in the login dialog ($2)"
+    local status=0
+    wait "$pid" || status=$?
+    [ "$status" = 0 ] || fail "tarak ended with status $status ($2)"
+}
+
+# Escape at the start.
+"$tarak" &
+pid=$!
+pids+=("$pid")
+login=$(window "Přihlášení uživatele")
+press "$login" Escape
+ended "$pid" "at the start"
+
+# A profile, then Enter, the password, a switch of user and Escape.
+printf 'heslo\n' | "$tarak" --console --new-profile Petr >/dev/null 2>&1 || fail "the profile could not be made"
+"$tarak" &
+pid=$!
+pids+=("$pid")
+login=$(window "Přihlášení uživatele")
+press "$login" Return
+prompt=$(window "Zadejte heslo")
+sleep 0.3
+[ "$(visibleCount "Zadejte heslo")" = 1 ] || fail "one Enter opened $(visibleCount "Zadejte heslo") prompts"
+xdotool windowactivate --sync "$prompt" >/dev/null 2>&1 || true
+xdotool type --delay 20 heslo
+xdotool key --clearmodifiers Return
+gone "Přihlášení uživatele"
+main=$(window "Tarak")
+press "$main" F6
+# The summary of the conversation comes first, then the login dialog again.
+for _ in $(seq 50); do
+    [ "$(visibleCount "Tarak")" -ge 2 ] && break
+    sleep 0.1
+done
+xdotool key --clearmodifiers Return
+login=$(window "Přihlášení uživatele")
+press "$login" Escape
+ended "$pid" "after a switch of user"
+echo "ok"
