@@ -687,7 +687,7 @@ private Q_SLOTS:
         QVERIFY(car);
         auto checkCar = [&](const char* when) {
             QVERIFY2(!car->isHidden(), when);  // still driving (the window may be closed by now)
-            const QRect inBox(car->mapTo(view->viewport(), QPoint(0, 0)), car->size());
+            const QRect inBox(view->viewport()->mapFromGlobal(car->mapToGlobal(QPoint(0, 0))), car->size());
             QVERIFY2(view->viewport()->rect().contains(inBox), when);
             const int last = int(m_window->session().transcript().size()) - 1;
             for (int line = std::max(0, last - 3); line <= last; ++line)
