@@ -45,6 +45,10 @@ AudioDevice::OpenResult AudioDevice::open()
     if (!lib)
         return OpenResult::NoLibrary;
     if (!m_subsystem) {
+        // SDL's audio brings its event part, which would catch SIGINT and
+        // SIGTERM for a game loop tarak does not have: the program would no
+        // longer end when the system or the user asks it to.
+        lib->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (lib->InitSubSystem(SDL_INIT_AUDIO) != 0) {
             m_error = lib->GetError();
             return OpenResult::SubsystemFailed;

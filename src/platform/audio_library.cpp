@@ -48,7 +48,7 @@ std::unique_ptr<SdlMixerLibrary> SdlMixerLibrary::load(const char* sdlName, cons
     void* s = lib->m_sdl;
     void* m = lib->m_mixer;
     auto& l = *lib;
-    const bool ok = resolve(s, "SDL_InitSubSystem", l.InitSubSystem, error)
+    const bool ok = resolve(s, "SDL_SetHint", l.SetHint, error) && resolve(s, "SDL_InitSubSystem", l.InitSubSystem, error)
         && resolve(s, "SDL_QuitSubSystem", l.QuitSubSystem, error) && resolve(s, "SDL_GetError", l.GetError, error)
         && resolve(s, "SDL_RWFromFile", l.RWFromFile, error) && resolve(m, "Mix_Init", l.Init, error)
         && resolve(m, "Mix_Quit", l.Quit, error) && resolve(m, "Mix_OpenAudio", l.OpenAudio, error)

@@ -19,6 +19,7 @@ struct SdlMixerLibrary {
     SdlMixerLibrary(const SdlMixerLibrary&) = delete;
     SdlMixerLibrary& operator=(const SdlMixerLibrary&) = delete;
 
+    decltype(&::SDL_SetHint) SetHint = nullptr;
     decltype(&::SDL_InitSubSystem) InitSubSystem = nullptr;
     decltype(&::SDL_QuitSubSystem) QuitSubSystem = nullptr;
     decltype(&::SDL_GetError) GetError = nullptr;

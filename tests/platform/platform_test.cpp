@@ -2,10 +2,12 @@
 
 #include "io/error.h"
 #include "io/files.h"
+#include "platform/audio_device.h"
 #include "platform/cd_tray.h"
 #include "platform/desktop_shortcut.h"
 #include "platform/program_folder.h"
 
+#include <csignal>
 #include <cstdlib>
 
 using namespace tarak;
@@ -60,4 +62,20 @@ TEST(ProgramFolder, FollowsTheEnvironmentWhenSet)
     EXPECT_EQ(platform::programFolder(), "/tmp/jinde");
     ::unsetenv("TARAK_PROGRAM_DIR");
     EXPECT_EQ(platform::programFolder().filename(), "platform");  // this test binary's folder
+}
+
+// Opening the sound output leaves SIGTERM and SIGINT to the system, so that a
+// shut-down or Ctrl+C still ends tarak.
+TEST(AudioDevice, LeavesTheEndingSignalsAlone)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::AudioDevice device;
+    if (!device.library())
+        GTEST_SKIP() << "SDL2_mixer cannot be loaded: " << device.lastError();
+    ASSERT_EQ(device.open(), platform::AudioDevice::OpenResult::Opened) << device.lastError();
+    for (const int signal : {SIGTERM, SIGINT}) {
+        struct sigaction current {};
+        ASSERT_EQ(sigaction(signal, nullptr, &current), 0);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
