@@ -1,11 +1,13 @@
 // The record viewer, the about box and the statistics window.
 
+#include "app/file_dialog.h"
 #include "app/message_presenter.h"
 #include "launchers/about_dialog.h"
 #include "records/record_viewer.h"
 #include "text/cp1250.h"
 
 #include <QApplication>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -278,6 +280,36 @@ private Q_SLOTS:
         const QSize screen = QGuiApplication::primaryScreen()->availableSize();
         QVERIFY2(size.height() < screen.height() && size.width() < screen.width(),
             qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    }
+
+    // The file dialogs list sizes, kinds and dates in Czech under any locale
+    // (this test runs under the C locale, see CMakeLists.txt).
+    void fileListsSpeakCzech()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("hudba"));
+        QFile song(dir.filePath(QStringLiteral("píseň.wav")));
+        QVERIFY(song.open(QIODevice::WriteOnly));
+        song.write(QByteArray(3000, 'x'));
+        song.close();
+        QFileSystemModel files;
+        files.setRootPath(dir.path());
+        CzechFileColumns czech;
+        czech.setSourceModel(&files);
+        const QModelIndex root = czech.mapFromSource(files.index(dir.path()));
+        QTRY_COMPARE(czech.rowCount(root), 2);
+        auto cell = [&](const QString& name, int column) {
+            const QModelIndex source = files.index(dir.filePath(name));
+            return czech.mapFromSource(source.siblingAtColumn(column)).data().toString();
+        };
+        QCOMPARE(cell(QStringLiteral("hudba"), 2), QStringLiteral("Složka"));
+        QCOMPARE(cell(QStringLiteral("hudba"), 1), QString());
+        QCOMPARE(cell(QStringLiteral("píseň.wav"), 1), QStringLiteral("2,93 KiB"));
+        const QDateTime modified = QFileInfo(dir.filePath(QStringLiteral("píseň.wav"))).lastModified();
+        QCOMPARE(cell(QStringLiteral("píseň.wav"), 3), QLocale(QStringLiteral("cs_CZ")).toString(modified, QLocale::ShortFormat));
+        QVERIFY2(!cell(QStringLiteral("píseň.wav"), 3).contains(QLocale::c().monthName(modified.date().month(), QLocale::ShortFormat)),
+            "no English month");
+        QCOMPARE(cell(QStringLiteral("píseň.wav"), 0), QStringLiteral("píseň.wav"));
     }
 
     void theStatisticsCountTheJokesOfTheFile()

@@ -7,6 +7,7 @@
 #include "translations/qt_czech.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <cstdlib>
 #include <iostream>
@@ -27,8 +28,11 @@ int runWindow(int argc, char** argv)
     // is set, so that window captions stay exactly as they are written.
     QApplication::setApplicationName(QStringLiteral("Tarak"));
     QApplication::setQuitOnLastWindowClosed(false);
-    // Qt's own dialogs and menus speak Czech like the rest of the program.
+    // Qt's own dialogs and menus speak Czech like the rest of the program,
+    // and so do the dates, sizes and file kinds they show. (What must follow
+    // the user's locale, such as the update's short date, asks for it.)
     tarak::installQtCzechTranslations(app);
+    QLocale::setDefault(QLocale(QStringLiteral("cs_CZ")));
 
     tarak::platform::SingleInstance instance;
     if (!instance.claim())

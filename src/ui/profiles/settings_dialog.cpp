@@ -1,6 +1,7 @@
 #include "profiles/settings_dialog.h"
 
 #include "app/colours.h"
+#include "app/file_dialog.h"
 #include "app/session.h"
 #include "app/window_frames.h"
 #include "platform/desktop_shortcut.h"
@@ -13,7 +14,6 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +40,8 @@ int itemIndexOf(int value, int count) { return value >= 1 && value <= count ? va
 
 std::optional<QColor> DialogPickers::pickColour(QWidget* parent, const QColor& initial)
 {
-    const QColor chosen = QColorDialog::getColor(initial, parent);
+    // Qt's own dialog, in Czech; a desktop's would speak the desktop's language.
+    const QColor chosen = QColorDialog::getColor(initial, parent, QString(), QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -48,8 +49,7 @@ std::optional<QColor> DialogPickers::pickColour(QWidget* parent, const QColor& i
 
 std::optional<QString> DialogPickers::pickFile(QWidget* parent, const QString& filter)
 {
-    const QString file = QFileDialog::getOpenFileName(parent, QString(), QString(), filter, nullptr,
-        QFileDialog::HideNameFilterDetails);
+    const QString file = chooseExistingFile(parent, QString(), filter.split(QStringLiteral(";;")));
     if (file.isEmpty())
         return std::nullopt;
     return file;

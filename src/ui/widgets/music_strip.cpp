@@ -1,12 +1,12 @@
 #include "widgets/music_strip.h"
 
+#include "app/file_dialog.h"
 #include "io/error.h"
 #include "music/music_format.h"
 #include "music/music_title.h"
 #include "widgets/music_strip_icons.h"
 #include "widgets/tri_led.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,8 +28,7 @@ QString fromPath(const std::filesystem::path& file) { return QString::fromStdStr
 
 QString chooseMusicFile(QWidget* parent, const QString& preset)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), preset, musicDialogFilters().join(QStringLiteral(";;")),
-        nullptr, QFileDialog::HideNameFilterDetails);
+    return chooseExistingFile(parent, preset, musicDialogFilters());
 }
 
 QString DialogMusicFileChooser::choose(QWidget* parent, const QString& preset, const QStringList&)
