@@ -3,6 +3,8 @@
 #include "app/file_dialog.h"
 #include "app/message_presenter.h"
 #include "launchers/about_dialog.h"
+#include "ui_test_support.h"
+#include "update/update_window.h"
 #include "records/record_viewer.h"
 #include "text/cp1250.h"
 
@@ -11,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
 #include <QPlainTextEdit>
@@ -53,6 +56,40 @@ maker::Details testMaker()
     d.birthDate = maker::Date{1980, 5, 17};
     return d;
 }
+
+/// Keeps each request for the test to answer in its time.
+class HeldDownloader final : public update::Downloader {
+public:
+    void get(const std::string& url, std::int64_t, Callbacks callbacks) override
+    {
+        requests.push_back(url);
+        held = std::move(callbacks);
+    }
+    bool busy() const override { return false; }
+    std::vector<std::string> requests;
+    Callbacks held;
+};
+
+struct UpdateRig {
+    QTemporaryDir dir;
+    test::RecordingPresenter messages;
+    HeldDownloader* control = nullptr;
+    std::unique_ptr<TwndUpdate> window;
+
+    explicit UpdateRig(const std::string& server)
+    {
+        update::UpdateSetup setup;
+        setup.server = server;
+        setup.programFolder = dir.path().toStdString();
+        setup.online = [] { return true; };
+        setup.shortDate = [](const QDate& d) { return update::shortDateText(d, QLocale(QStringLiteral("cs_CZ"))); };
+        auto held = std::make_unique<HeldDownloader>();
+        control = held.get();
+        window = std::make_unique<TwndUpdate>(std::move(setup), messages, std::move(held),
+            std::make_unique<HeldDownloader>(), nullptr);
+        window->show();
+    }
+};
 
 void pressWithCtrl(QWidget* w, const QString& letters, bool ctrl = true)
 {
@@ -310,6 +347,52 @@ private Q_SLOTS:
         QVERIFY2(!cell(QStringLiteral("píseň.wav"), 3).contains(QLocale::c().monthName(modified.date().month(), QLocale::ShortFormat)),
             "no English month");
         QCOMPARE(cell(QStringLiteral("píseň.wav"), 0), QStringLiteral("píseň.wav"));
+    }
+
+    // The control file's date is compared with the local dictionary's date
+    // as the system writes a short date; a Czech system writes 15.8.2004.
+    void theUpdateComparesTheSystemsShortDate_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("czech");
+        QTest::newRow("one-digit month") << QDate(2004, 8, 15) << QStringLiteral("15.8.2004");
+        QTest::newRow("one-digit day") << QDate(2004, 12, 1) << QStringLiteral("1.12.2004");
+        QTest::newRow("the zero date") << QDate(1899, 12, 30) << QStringLiteral("30.12.1899");
+    }
+
+    void theUpdateComparesTheSystemsShortDate()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QString, czech);
+        QCOMPARE(update::shortDateText(date, QLocale(QStringLiteral("cs_CZ"))), czech);
+        const QLocale english(QStringLiteral("en_US"));
+        QCOMPARE(update::shortDateText(date, english), english.toString(date, QLocale::ShortFormat));
+    }
+
+    // After a failed download the bar stops showing activity.
+    void theProgressBarRestsAfterAFailedDownload()
+    {
+        UpdateRig rig("http://127.0.0.1:9");
+        auto* bar = rig.window->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+        rig.window->Button1Click();
+        QCOMPARE(rig.control->requests.size(), std::size_t(1));
+        rig.control->held.progress(512, -1);  // no length announced yet: a busy bar
+        QCOMPARE(bar->maximum(), 0);
+        rig.control->held.failed();
+        QCOMPARE(rig.window->status(), QStringLiteral("Vyskytla se chyba !"));
+        QVERIFY2(bar->maximum() > 0, "no busy bar after the error");
+        QCOMPARE(bar->value(), bar->minimum());
+    }
+
+    // A build without an update server says so instead of asking nowhere.
+    void anUpdateWithoutAServerSaysSo()
+    {
+        UpdateRig rig("");
+        rig.window->Button1Click();
+        QVERIFY(rig.control->requests.empty());
+        QCOMPARE(rig.messages.last(),
+            QStringLiteral("Upozornění: V této sestavě programu není nastaven server s aktualizacemi slovníku."));
+        QCOMPARE(rig.window->status(), QStringLiteral("..."));
     }
 
     void theStatisticsCountTheJokesOfTheFile()

@@ -24,12 +24,15 @@ std::string controlFileDate(std::string_view bytes)
     return std::string(bytes.substr(0, bytes.find_first_of(std::string_view("\r\n\x1a", 3))));
 }
 
-QString localShortDate(const QDate& date)
+QString shortDateText(const QDate& date, const QLocale& locale)
 {
-    const QLocale locale = QLocale::system();
-    return locale.language() == QLocale::Czech ? date.toString(QStringLiteral("dd.MM.yyyy"))
+    // A Czech system writes the short date without leading zeros (15.8.2004);
+    // Qt's own Czech short form would give 15.08.04.
+    return locale.language() == QLocale::Czech ? date.toString(QStringLiteral("d.M.yyyy"))
                                                : locale.toString(date, QLocale::ShortFormat);
 }
+
+QString localShortDate(const QDate& date) { return shortDateText(date, QLocale::system()); }
 
 bool mayReplaceDictionary(const std::filesystem::path& programFolder)
 {

@@ -3,6 +3,7 @@
 #include "update/dictionary_pair.h"
 
 #include <QDate>
+#include <QLocale>
 
 #include <cstdint>
 #include <filesystem>
@@ -65,7 +66,10 @@ inline constexpr std::int64_t kDictionaryLimit = 64 * 1024 * 1024;
 /// The first line of the control file: up to its first CR, LF or byte 26.
 std::string controlFileDate(std::string_view bytes);
 
-/// The short date of the user's locale ("15.08.2004" on a Czech system).
+/// The short date of `locale` as its system writes it ("15.8.2004" in Czech).
+QString shortDateText(const QDate& date, const QLocale& locale);
+
+/// The short date of the user's locale.
 QString localShortDate(const QDate& date);
 
 /// Whether the user may replace slovnik.trx and tarak.crc in the program folder.

@@ -24,7 +24,8 @@ QString utf8(const std::string& s) { return QString::fromStdString(s); }
 
 TwndUpdate::TwndUpdate(update::UpdateSetup setup, MessagePresenter& messages,
     std::unique_ptr<update::Downloader> control, std::unique_ptr<update::Downloader> dictionary, QWidget* owner)
-    : AuxiliaryWindow(owner), m_messages(messages), m_control(std::move(control)), m_dictionary(std::move(dictionary))
+    : AuxiliaryWindow(owner), m_messages(messages), m_control(std::move(control)), m_dictionary(std::move(dictionary)),
+      m_hasServer(!setup.server.empty())
 {
     setObjectName(QStringLiteral("TwndUpdate"));
     setWindowTitle(QStringLiteral("Aktualizace slovníku"));
@@ -54,7 +55,7 @@ TwndUpdate::TwndUpdate(update::UpdateSetup setup, MessagePresenter& messages,
     layout->addWidget(start, 3, 0, 1, 5, Qt::AlignHCenter);
     setMinimumWidth(360);
 
-    QObject::connect(start, &QPushButton::clicked, this, [this] { m_flow->start(); });
+    QObject::connect(start, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
 TwndUpdate::~TwndUpdate()
@@ -64,6 +65,17 @@ TwndUpdate::~TwndUpdate()
 }
 
 QString TwndUpdate::status() const { return m_status->text(); }
+
+void TwndUpdate::Button1Click()
+{
+    if (!m_hasServer) {
+        // Without a server of its own the build has nowhere to ask.
+        m_messages.show(this, app::MessageKind::Warning, QStringLiteral("Upozornění"),
+            QStringLiteral("V této sestavě programu není nastaven server s aktualizacemi slovníku."));
+        return;
+    }
+    m_flow->start();
+}
 
 void TwndUpdate::setStatus(const std::string& status) { m_status->setText(utf8(status)); }
 
@@ -79,6 +91,12 @@ void TwndUpdate::setProgress(std::int64_t received, std::int64_t total)
 
 void TwndUpdate::setBusyCursor(bool busy)
 {
+    // The cursor comes back at every end of a transfer: a bar that was
+    // waiting for an unknown length must not go on showing activity.
+    if (!busy && m_progress->maximum() == 0) {
+        m_progress->setRange(0, 1);
+        m_progress->setValue(0);
+    }
     if (busy == m_busyCursor)
         return;
     m_busyCursor = busy;
@@ -110,7 +128,7 @@ void TwndUpdate::error(const std::string& caption, const std::string& text)
 
 void TwndUpdate::information(const std::string& text)
 {
-    m_messages.show(this, app::MessageKind::Plain, QStringLiteral("Tarak"), utf8(text));
+    m_messages.show(this, app::MessageKind::Information, QStringLiteral("Tarak"), utf8(text));
 }
 
 void TwndUpdate::endProgram()

@@ -28,6 +28,9 @@ public:
     update::DictionaryUpdate& flow() { return *m_flow; }
     QString status() const;
 
+    /// "Aktualizuj slovník": the update starts, unless the build names no server.
+    void Button1Click();
+
     void setStatus(const std::string& status) override;
     void setProgress(std::int64_t received, std::int64_t total) override;
     void setBusyCursor(bool busy) override;
@@ -48,6 +51,7 @@ private:
     QLabel* m_total;
     QProgressBar* m_progress;
     bool m_busyCursor = false;
+    bool m_hasServer;
     std::function<bool()> m_answer;
     std::function<void()> m_endProgram;
 };
