@@ -3,6 +3,8 @@
 #include "engine/dictionary_file.h"
 #include "engine/dictionary_loader.h"
 
+#include <gmock/gmock.h>
+
 using namespace tarak::engine;
 using Lines = std::vector<std::string>;
 
@@ -81,7 +83,7 @@ TEST_F(DictionaryLoading, ThreadReplacesTheDictionaryOnlyWhenTheLoadSucceeds)
     TNactiVlakno loading(sources(), target);
     EXPECT_TRUE(loading.wait());
     EXPECT_EQ(target.lines(), (Lines{"#o.novy", "Novy"}));
-    EXPECT_EQ(target.answersOf(0), (std::vector<std::uint32_t>{1}));
+    EXPECT_THAT(target.answersOf(0), ::testing::ElementsAre(1u));
 }
 
 TEST_F(DictionaryLoading, ReloadPicksUpAUserDictionaryAddedMeanwhile)

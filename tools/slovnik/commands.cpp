@@ -229,12 +229,27 @@ int ask(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
     SeededRandom random(seed);
     engine::EngineMemory memory;
     engine::Transcript transcript;
-    auto answer = [&](const std::string& utf8) {
+    // Replies are collected and written in blocks; they go out whenever the
+    // input has nothing more at hand, so a program that asks one sentence at a
+    // time still gets each reply at once.
+    std::string pending;
+    const auto flush = [&] {
+        out.write(pending.data(), std::streamsize(pending.size()));
+        out.flush();
+        pending.clear();
+    };
+    auto answer = [&](std::string_view utf8) {
         const std::string raw = text::fromUtf8Lossy(utf8);
         transcript.TranscriptWriter(engine::echoText(raw), engine::LineKind::User);
         const auto outcome = engine::CteniSlovniku(*dictionary, text::normalise(raw), gender, memory, random, transcript);
-        out << outcome.match.phraseLine << "\t" << text::toUtf8(outcome.reply) << "\t"
-            << engine::commandName(outcome.command) << std::endl;
+        pending += std::to_string(outcome.match.phraseLine);
+        pending += '\t';
+        pending += text::toUtf8(outcome.reply);
+        pending += '\t';
+        pending += engine::commandName(outcome.command);
+        pending += '\n';
+        if (pending.size() >= 1 << 16)
+            flush();
     };
     if (p.positional.size() > 1) {
         for (std::size_t i = 1; i < p.positional.size(); ++i)
@@ -244,8 +259,11 @@ int ask(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
             answer(line);
+            if (in.rdbuf()->in_avail() <= 0)
+                flush();
         }
     }
+    flush();
     return 0;
 }
 

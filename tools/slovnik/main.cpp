@@ -25,6 +25,9 @@ constexpr const char* kUsage = R"(Použití:
 
 int main(int argc, char** argv)
 {
+    // The streams are used alone, never mixed with C stdio: unsynchronised,
+    // they read and write in blocks.
+    std::ios::sync_with_stdio(false);
     if (argc < 2 || !std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h")) {
         (argc < 2 ? std::cerr : std::cout) << kUsage;
         return argc < 2 ? 2 : 0;

@@ -15,7 +15,7 @@ Dictionary::~Dictionary() = default;
 Dictionary::Dictionary(Dictionary&&) noexcept = default;
 Dictionary& Dictionary::operator=(Dictionary&&) noexcept = default;
 
-const std::vector<std::uint32_t>& Dictionary::answersOf(std::size_t phraseLine) const
+std::span<const std::uint32_t> Dictionary::answersOf(std::size_t phraseLine) const
 {
     return m_index->answersOf(phraseLine);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,7 @@ public:
 
     /// Indices of the answer lines of the phrase line at `phraseLine`: the
     /// non-empty lines after it up to the next phrase line or the end.
-    const std::vector<std::uint32_t>& answersOf(std::size_t phraseLine) const;
+    std::span<const std::uint32_t> answersOf(std::size_t phraseLine) const;
 
     const DictionaryIndex& index() const { return *m_index; }
 

@@ -3,40 +3,73 @@
 #include "engine/dictionary_codec.h"
 #include "io/files.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace tarak::engine {
 
-void forEachScrambledLine(std::string_view bytes, const std::function<bool(std::string&&)>& line)
+namespace {
+
+const std::array<char, 256>& unscrambleTable()
+{
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            t[std::size_t(b)] = char(DictionaryCodec::Unscramble(std::uint8_t(b)));
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+namespace {
+
+/// The body of a dictionary file unscrambled, split into its lines: `line`
+/// gets each line's text and returns false to stop.
+template <typename Line>
+void splitScrambled(std::string_view bytes, Line&& line)
 {
     // A text-mode reader stops at byte 26, even inside the first line.
     std::size_t end = bytes.find(char(DictionaryCodec::kEndOfFile));
     if (end == std::string_view::npos)
         end = bytes.size();
     const std::size_t lf = bytes.substr(0, end).find('\n');
-    std::size_t pos = lf == std::string_view::npos ? end : lf + 1;
+    const std::size_t start = lf == std::string_view::npos ? end : lf + 1;
 
-    std::string current;
-    while (pos < end) {
-        const char c = char(DictionaryCodec::Unscramble(std::uint8_t(bytes[pos++])));
-        const bool atEnd = pos >= end;
-        if (c != '\r' && !atEnd) {
-            current += c;
-            continue;
-        }
-        if (atEnd)
-            current += c;
-        if (!line(std::move(current)))
+    std::string plain(end - start, '\0');
+    const auto& table = unscrambleTable();
+    for (std::size_t i = start; i < end; ++i)
+        plain[i - start] = table[static_cast<unsigned char>(bytes[i])];
+
+    // A CR ends a line and the byte after it (the scrambled line feed) is
+    // skipped; the file's last byte always belongs to the last line, even a CR.
+    const std::size_t n = plain.size();
+    std::size_t pos = 0;
+    while (pos < n) {
+        const void* cr = n - 1 > pos ? std::memchr(plain.data() + pos, '\r', n - 1 - pos) : nullptr;
+        const std::size_t stop = cr ? std::size_t(static_cast<const char*>(cr) - plain.data()) : n;
+        if (!line(std::string_view(plain.data() + pos, stop - pos)))
             return;
-        current.clear();
-        if (!atEnd)
-            ++pos;  // the scrambled line feed
+        pos = cr ? stop + 2 : n;
     }
+}
+
+}  // namespace
+
+void forEachScrambledLine(std::string_view bytes, const std::function<bool(std::string&&)>& line)
+{
+    splitScrambled(bytes, [&](std::string_view text) { return line(std::string(text)); });
 }
 
 std::vector<std::string> readDictionaryBytes(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    forEachScrambledLine(bytes, [&lines](std::string&& l) {
-        lines.push_back(std::move(l));
+    // Each stored line ends with the scrambled CR: counting them sizes the list once.
+    lines.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), char(DictionaryCodec::Scramble('\r')))) + 1);
+    splitScrambled(bytes, [&lines](std::string_view text) {
+        lines.emplace_back(text);
         return true;
     });
     return lines;

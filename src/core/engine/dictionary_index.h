@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,24 +12,19 @@ namespace tarak::engine {
 /// The two gender letters a user can have; "o" alternatives apply to both.
 enum class Gender : std::uint8_t { Male = 0, Female = 1 };
 
-/// One applicable phrase alternative as the walk over its line finds it for
-/// one gender.
-struct PhraseAlternative {
-    std::uint32_t line = 0;      ///< index of its phrase line in the dictionary
-    bool statement = false;      ///< type character "."
-    bool exact = false;          ///< phrase text starts with a double quote
-    std::uint32_t weight = 0;    ///< number of words of the phrase text
-    std::string text;            ///< the phrase text, quotes included
-    std::string exactSentence;   ///< for exact ones: text without first and last character
-    std::vector<std::uint32_t> words;  ///< word ids, in order
-};
-
 /// Walks a phrase line as the matcher does for a user of the given gender and
 /// calls `sink(type, text)` for each applicable alternative in order.
 template <typename Sink>
 void forEachAlternative(std::string_view line, char genderLetter, Sink&& sink);
 
-/// What a dictionary builds at load to answer sentences quickly.
+/// What a dictionary builds at load to answer sentences quickly. Every word
+/// that a synonym line or a phrase uses is case-folded and numbered once
+/// (interned), so a sentence is matched on small integers: its words are
+/// looked up once, the synonyms replace ids, and a phrase alternative matches
+/// when each of its word ids is marked present.
+///
+/// The index refers to the dictionary's lines (phrase and head texts are views
+/// into them): it lives no longer than the lines it was built from.
 class DictionaryIndex {
 public:
     explicit DictionaryIndex(const std::vector<std::string>& lines);
@@ -37,45 +33,89 @@ public:
 
     /// Id of a case-folded word, or kNoWord when no synonym or phrase uses it.
     std::uint32_t wordId(std::string_view foldedWord) const;
+    std::size_t vocabularySize() const { return m_words.size(); }
 
+    /// One synonym of a synonym line: the sentence word equal to `word`
+    /// becomes `head`.
     struct Synonym {
-        std::string head;      ///< as written, replaces the sentence word
-        std::string folded;    ///< case-folded synonym text
+        std::uint32_t line = 0;       ///< its synonym line in the dictionary
+        std::uint32_t word = 0;       ///< id of the case-folded synonym
+        std::uint32_t head = 0;       ///< id of the case-folded head word
+        std::string_view headText;    ///< the head word as written
+        std::string_view text;        ///< the synonym as written
     };
-    const std::vector<Synonym>& synonyms() const { return m_synonyms; }
-    /// Positions in synonyms() of entries whose folded text is `folded`, ascending.
-    const std::vector<std::uint32_t>* synonymsFor(std::string_view folded) const;
+    std::span<const Synonym> synonyms() const { return m_synonyms; }
+    /// Positions in synonyms() of the entries whose synonym is the word `id`, ascending.
+    std::span<const std::uint32_t> synonymsFor(std::uint32_t id) const;
 
-    const std::vector<PhraseAlternative>& alternatives(Gender g) const { return m_genders[int(g)].alternatives; }
-    /// Alternatives (positions in alternatives(g)) filed under a word id.
-    const std::vector<std::uint32_t>& alternativesKeyedBy(Gender g, std::uint32_t wordId) const;
-    /// Exact-sentence alternatives whose sentence equals `sentence`.
-    const std::vector<std::uint32_t>* exactAlternatives(Gender g, std::string_view sentence) const;
+    /// One applicable phrase alternative as the walk over its line finds it for one gender.
+    struct Alternative {
+        std::uint32_t line = 0;    ///< its phrase line in the dictionary
+        std::uint32_t weight = 0;  ///< number of words of the phrase text
+        bool statement = false;    ///< type character "."
+        bool exact = false;        ///< phrase text starts with a double quote
+        std::string_view text;     ///< the phrase text, quotes included
+    };
+    /// The alternatives in dictionary order (line, then place in the line).
+    std::span<const Alternative> alternatives(Gender g) const { return m_genders[int(g)].alternatives; }
 
-    const std::vector<std::uint32_t>& answersOf(std::size_t phraseLine) const;
+    /// An alternative as filed under its key word: the rarest of its words.
+    /// The sentence holds the key word when the entry is looked at, so only
+    /// the others (`rest`, distinct) remain to be tested.
+    struct Keyed {
+        std::uint32_t alternative = 0;  ///< position in alternatives(g)
+        std::uint32_t restBegin = 0;    ///< the other words in rest(g)
+        std::uint32_t restCount = 0;
+    };
+    /// The alternatives filed under the word `id`, in dictionary order.
+    std::span<const Keyed> keyedBy(Gender g, std::uint32_t id) const;
+    /// The words besides the key of the entries, laid out in the order of the
+    /// entries, so a walk over one key's entries reads memory front to back.
+    const std::uint32_t* rest(Gender g) const { return m_genders[int(g)].rest.data(); }
+    /// Exact-sentence alternatives whose sentence equals `sentence`, ascending.
+    std::span<const std::uint32_t> exactAlternatives(Gender g, std::string_view sentence) const;
+
+    /// Answer lines of the phrase line `phraseLine`: the non-empty lines after
+    /// it up to the next phrase line.
+    std::span<const std::uint32_t> answersOf(std::size_t phraseLine) const;
 
 private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    /// Positions grouped by a key: those of key k are items[offsets[k] .. offsets[k + 1]).
+    struct Groups {
+        std::vector<std::uint32_t> offsets;
+        std::vector<std::uint32_t> items;
+        std::span<const std::uint32_t> of(std::size_t key) const
+        {
+            if (key + 1 >= offsets.size())
+                return {};
+            return std::span<const std::uint32_t>(items).subspan(offsets[key], offsets[key + 1] - offsets[key]);
+        }
+        /// Builds the groups from (key, item) pairs given in item order.
+        void build(std::size_t keyCount, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& pairs);
     };
-    template <typename V>
-    using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
 
     struct PerGender {
-        std::vector<PhraseAlternative> alternatives;
-        std::vector<std::vector<std::uint32_t>> byKeyWord;  ///< indexed by word id
-        StringMap<std::vector<std::uint32_t>> exact;
+        std::vector<Alternative> alternatives;
+        std::vector<std::uint32_t> keyedOffsets;  ///< entries of word k: keyed[keyedOffsets[k] .. keyedOffsets[k + 1])
+        std::vector<Keyed> keyed;
+        std::vector<std::uint32_t> rest;
+        std::unordered_map<std::string_view, std::vector<std::uint32_t>> exact;
     };
 
-    std::uint32_t intern(std::string folded);
+    std::uint32_t intern(std::string_view folded);
 
-    StringMap<std::uint32_t> m_vocabulary;
+    /// Open addressing over the folded words: a probe compares a stored hash
+    /// first, so a lookup touches one slot and the word's bytes once.
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t id = kNoWord;
+    };
+    std::vector<Slot> m_slots;
+    std::vector<std::string> m_words;
     std::vector<Synonym> m_synonyms;
-    StringMap<std::vector<std::uint32_t>> m_synonymsByText;
+    Groups m_synonymsByWord;
     PerGender m_genders[2];
-    std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> m_answers;
-    std::vector<std::uint32_t> m_noAnswers;
+    Groups m_answers;
 };
 
 template <typename Sink>

@@ -5,7 +5,7 @@
 
 namespace tarak::engine {
 
-std::vector<std::string> mergeDictionaries(const std::vector<std::string>& main,
+std::vector<std::string> mergeDictionaries(std::vector<std::string> main,
     const std::vector<std::string>& user, const std::function<bool()>& userStillExists)
 {
     enum class State { Before, InsertNow, Done } state = State::Before;
@@ -19,7 +19,7 @@ std::vector<std::string> mergeDictionaries(const std::vector<std::string>& main,
         }
         if (state == State::Before && i + 1 < main.size() && main[i + 1].find('=') == std::string::npos)
             state = State::InsertNow;
-        merged.push_back(main[i]);
+        merged.push_back(std::move(main[i]));
     }
     return merged;
 }
@@ -41,7 +41,7 @@ std::optional<Dictionary> loadDictionary(const DictionarySources& sources)
         return std::nullopt;
     if (!hasUser)
         return Dictionary(std::move(*main));
-    return Dictionary(mergeDictionaries(*main, user, [&] { return io::isPlainFile(sources.userDictionary); }));
+    return Dictionary(mergeDictionaries(std::move(*main), user, [&] { return io::isPlainFile(sources.userDictionary); }));
 }
 
 TNactiVlakno::TNactiVlakno(DictionarySources sources, Dictionary& target)

@@ -16,7 +16,7 @@ namespace tarak::engine {
 /// and the rest. `userStillExists` is asked at the insertion point, as the user
 /// file is looked for again there. When no later line of M lacks "=", the user
 /// lines have no place and are left out.
-std::vector<std::string> mergeDictionaries(const std::vector<std::string>& main,
+std::vector<std::string> mergeDictionaries(std::vector<std::string> main,
     const std::vector<std::string>& user, const std::function<bool()>& userStillExists);
 
 /// Where one load reads from: the main dictionary and the profile's optional

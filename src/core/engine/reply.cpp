@@ -167,7 +167,7 @@ ReplyOutcome CteniSlovniku(const Dictionary& dictionary, std::string_view curren
     outcome.match = matchSentence(dictionary, currentSentence, genderOf(pohlaviUzivatele));
     std::string reply;
     if (outcome.match.matched()) {
-        const auto& answers = dictionary.answersOf(std::size_t(outcome.match.phraseLine));
+        const auto answers = dictionary.answersOf(std::size_t(outcome.match.phraseLine));
         // A phrase line without answers is a damaged dictionary; it is
         // answered like an unmatched sentence rather than with nothing.
         if (!answers.empty())

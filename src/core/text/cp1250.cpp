@@ -178,6 +178,11 @@ unsigned char lowerByte(unsigned char c)
     return codePage().lower[c];
 }
 
+const std::array<unsigned char, 256>& lowerCaseTable()
+{
+    return codePage().lower;
+}
+
 std::string toLower(std::string_view s)
 {
     const auto& lower = codePage().lower;

@@ -4,6 +4,7 @@
 // Everything in the core works on such byte strings; UTF-8 appears only at the
 // edges (windows, terminal, the dictionary sources) through the conversions here.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,9 @@ int byteOf(char32_t c);
 /// Lower case of one Windows-1250 byte, for every letter the code page holds
 /// (Š->š, Ł->ł, Ä->ä, ...); other bytes stay as they are.
 unsigned char lowerByte(unsigned char c);
+
+/// The same as a table indexed by byte, for loops over many words.
+const std::array<unsigned char, 256>& lowerCaseTable();
 
 /// Whole-text lower-casing with the same rule as lowerByte.
 std::string toLower(std::string_view s);
