@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libx11-dev libicu-dev zlib1g-dev libsdl2-mixer-dev
+    qt6-base-dev libx11-dev zlib1g-dev libsdl2-mixer-dev
     fonts-dejavu-core timgm6mb-soundfont xdg-utils qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then

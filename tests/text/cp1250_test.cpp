@@ -2,6 +2,8 @@
 
 #include "text/cp1250.h"
 
+#include <QStringDecoder>
+
 using tarak::test::cp;
 namespace text = tarak::text;
 
@@ -88,4 +90,41 @@ TEST(Cp1250, SplitWordsFollowsTheSeparatorRules)
     };
     for (const auto& [sentence, words] : cases)
         EXPECT_EQ(text::splitWords(sentence), words) << sentence;
+}
+
+// The code page is built into the program; Qt's own converter (ICU's tables)
+// must agree with it on every byte, and Qt's lower-casing on every letter.
+TEST(Cp1250, TheBuiltInTableAgreesWithTheSystemsConverter)
+{
+    QStringDecoder decoder("windows-1250");
+    ASSERT_TRUE(decoder.isValid());
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QString viaQt = decoder.decode(QByteArrayView(&byte, 1));
+        ASSERT_EQ(viaQt.size(), 1) << b;
+        EXPECT_EQ(text::unicodeOf(static_cast<unsigned char>(b)), char32_t(viaQt[0].unicode())) << b;
+
+        const QChar lowered = viaQt[0].toLower();
+        const int expected = text::byteOf(lowered.unicode());
+        EXPECT_EQ(int(text::lowerByte(static_cast<unsigned char>(b))), expected < 0 ? b : expected) << b;
+    }
+}
+
+TEST(Cp1250, MalformedUtf8IsRefusedWhereItStarts)
+{
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"a\x80", 1},                 // a continuation byte without a lead
+        {"ab\xC0\xAF", 2},            // overlong "/"
+        {"\xE0\x80\xAF", 0},          // overlong in three bytes
+        {"x\xED\xA0\x80", 1},         // a surrogate
+        {"\xF4\x90\x80\x80", 0},      // beyond U+10FFFF
+        {"ok\xE2\x82", 2},            // cut short
+        {"\xC3\x28", 0},              // a lead without its continuation
+    };
+    for (const auto& [input, offset] : cases) {
+        std::size_t bad = 99;
+        EXPECT_FALSE(text::fromUtf8(input, &bad).has_value()) << input;
+        EXPECT_EQ(bad, offset) << input;
+    }
+    EXPECT_EQ(text::fromUtf8Lossy("a\xC3\x28z"), "a?(z");
 }

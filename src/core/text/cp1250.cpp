@@ -1,34 +1,45 @@
 #include "cp1250.h"
 
-#include <unicode/ucnv.h>
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
-
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
-#include <stdexcept>
 #include <unordered_map>
 
 namespace tarak::text {
 namespace {
 
-struct ConverterCloser {
-    void operator()(UConverter* c) const { ucnv_close(c); }
+/// Unicode values of the bytes 0x80..0xFF of Windows-1250. The five bytes
+/// Windows leaves undefined (0x81, 0x83, 0x88, 0x90, 0x98) stand for the C1
+/// controls of the same number, so every byte has a value and back.
+constexpr char16_t kUpperHalf[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164,
+    0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122, 0x0161, 0x203A,
+    0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9,
+    0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139,
+    0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1,
+    0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD,
+    0x0163, 0x02D9,
 };
-using Converter = std::unique_ptr<UConverter, ConverterCloser>;
 
-Converter openConverter()
+/// The lower case of the letters Windows-1250 holds: ASCII, Latin-1 and the
+/// Latin Extended-A pairs (upper case on the even or on the odd code point).
+char32_t lowerCaseOf(char32_t c)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    Converter conv(ucnv_open("windows-1250", &status));
-    if (U_FAILURE(status))
-        throw std::runtime_error("ICU has no windows-1250 converter");
-    return conv;
+    if (c >= U'A' && c <= U'Z')
+        return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;
+    const bool evenUpper = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((evenUpper && c % 2 == 0) || (oddUpper && c % 2 == 1))
+        return c + 1;
+    return c;
 }
 
-/// Unicode value of every Windows-1250 byte, and the reverse for the BMP.
+/// Unicode value of every Windows-1250 byte, and the reverse.
 struct CodePage {
     std::array<char32_t, 256> toUnicode{};
     std::array<unsigned char, 256> lower{};
@@ -36,27 +47,13 @@ struct CodePage {
 
     CodePage()
     {
-        Converter conv = openConverter();
         for (int b = 0; b < 256; ++b) {
-            const char in = static_cast<char>(b);
-            UChar out[4];
-            UErrorCode status = U_ZERO_ERROR;
-            const int32_t n = ucnv_toUChars(conv.get(), out, 4, &in, 1, &status);
-            toUnicode[b] = (U_SUCCESS(status) && n == 1) ? out[0] : char32_t(b);
-            fromUnicode.emplace(toUnicode[b], static_cast<unsigned char>(b));
+            toUnicode[std::size_t(b)] = b < 0x80 ? char32_t(b) : char32_t(kUpperHalf[b - 0x80]);
+            fromUnicode.emplace(toUnicode[std::size_t(b)], static_cast<unsigned char>(b));
         }
         for (int b = 0; b < 256; ++b) {
-            lower[b] = static_cast<unsigned char>(b);
-            const char32_t cp = toUnicode[b];
-            const char32_t lc = static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp)));
-            if (lc == cp)
-                continue;
-            for (int t = 0; t < 256; ++t) {
-                if (toUnicode[t] == lc) {
-                    lower[b] = static_cast<unsigned char>(t);
-                    break;
-                }
-            }
+            const auto it = fromUnicode.find(lowerCaseOf(toUnicode[std::size_t(b)]));
+            lower[std::size_t(b)] = it == fromUnicode.end() ? static_cast<unsigned char>(b) : it->second;
         }
     }
 };
@@ -81,16 +78,48 @@ void appendUtf8(std::string& out, char32_t cp)
     }
 }
 
-/// Decodes one UTF-8 sequence at `pos`; returns false on malformed input.
+/// Decodes one UTF-8 sequence at `pos`; returns false on malformed input
+/// (a stray or missing continuation byte, an overlong form, a surrogate, or a
+/// value beyond U+10FFFF), leaving `pos` where it was.
 bool nextCodePoint(std::string_view s, std::size_t& pos, char32_t& cp)
 {
-    UChar32 c = 0;
-    int32_t i = static_cast<int32_t>(pos);
-    U8_NEXT(reinterpret_cast<const uint8_t*>(s.data()), i, static_cast<int32_t>(s.size()), c);
-    if (c < 0)
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(pos);
+    if (lead < 0x80) {
+        cp = lead;
+        ++pos;
+        return true;
+    }
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1F;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0F;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07;
+        minimum = 0x10000;
+    } else {
         return false;
-    pos = static_cast<std::size_t>(i);
-    cp = static_cast<char32_t>(c);
+    }
+    if (pos + length > s.size())
+        return false;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char c = byte(pos + i);
+        if ((c & 0xC0) != 0x80)
+            return false;
+        value = (value << 6) | (c & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+        return false;
+    cp = value;
+    pos += length;
     return true;
 }
 
