@@ -105,6 +105,32 @@ TEST_F(SlovnikTool, AskHonoursGenderAndReadsStandardInput)
     EXPECT_EQ(ask({"--gender", "dite"}).code, 2);
 }
 
+// --explain puts the explanation, indented, under each reply line; the reply
+// lines themselves stay as without it.
+TEST_F(SlovnikTool, AskExplainsUnderEachReply)
+{
+    const auto plain = ask({"--gender", "zena", "--seed", "1", "jsem unavena", "xyz"});
+    const auto r = ask({"--gender", "zena", "--seed", "1", "--explain", "jsem unavena", "xyz"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::string replies;
+    std::vector<std::string> explained;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("  "))
+            explained.push_back(line.substr(2));
+        else
+            replies += line + "\n";
+    }
+    EXPECT_EQ(replies, plain.out);
+    const auto said = [&](const std::string& text) {
+        return std::find(explained.begin(), explained.end(), text) != explained.end();
+    };
+    EXPECT_TRUE(said("Vybrána fráze (řádek 8: „jsem unavena“ – oznámení, váha 2).")) << r.out;
+    EXPECT_TRUE(said("Žádná fráze se neshoduje: každé slovo fráze musí být mezi slovy věty (na pořadí nezáleží), "
+                     "přesná věta se musí shodovat celá."))
+        << r.out;
+}
+
 TEST_F(SlovnikTool, AskKeepsOneEngineStateSoGenericRepliesDoNotRepeat)
 {
     std::string input;

@@ -5,6 +5,7 @@
 #include "engine/dictionary_file.h"
 #include "engine/dictionary_lint.h"
 #include "engine/dictionary_loader.h"
+#include "engine/explanation.h"
 #include "engine/reply.h"
 #include "engine/send_cycle.h"
 #include "io/files.h"
@@ -198,7 +199,15 @@ int check(const Args& args, std::ostream& out, std::ostream& err)
 
 int ask(const Args& args, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    const Parsed p = parse(args, {"--user-dictionary", "--gender", "--seed"});
+    Args rest;
+    bool explain = false;
+    for (const auto& a : args) {
+        if (a == "--explain")
+            explain = true;
+        else
+            rest.push_back(a);
+    }
+    const Parsed p = parse(rest, {"--user-dictionary", "--gender", "--seed"});
     if (wrongArguments(p, 1, SIZE_MAX, err))
         return 2;
     const std::string gender = p.option("--gender").value_or("muz");
@@ -241,13 +250,22 @@ int ask(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
     auto answer = [&](std::string_view utf8) {
         const std::string raw = text::fromUtf8Lossy(utf8);
         transcript.TranscriptWriter(engine::echoText(raw), engine::LineKind::User);
-        const auto outcome = engine::CteniSlovniku(*dictionary, text::normalise(raw), gender, memory, random, transcript);
+        engine::MatchTrace trace;
+        const auto outcome = engine::CteniSlovniku(*dictionary, text::normalise(raw), gender, memory, random,
+                                                   transcript, explain ? &trace : nullptr);
         pending += std::to_string(outcome.match.phraseLine);
         pending += '\t';
         pending += text::toUtf8(outcome.reply);
         pending += '\t';
         pending += engine::commandName(outcome.command);
         pending += '\n';
+        if (explain) {
+            for (const auto& line : engine::explainReply(*dictionary, trace, outcome)) {
+                pending += "  ";
+                pending += text::toUtf8(line.text);
+                pending += '\n';
+            }
+        }
         if (pending.size() >= 1 << 16)
             flush();
     };

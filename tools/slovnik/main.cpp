@@ -14,9 +14,10 @@ constexpr const char* kUsage = R"(Použití:
       zapíše kontrolní součet slovníku do kontrolního souboru (tarak.crc)
   tarak-slovnik check SOUBOR
       najde chyby ve slovníku; s chybou skončí kódem 1
-  tarak-slovnik ask SLOVNÍK [--user-dictionary SOUBOR] [--gender muz|zena] [--seed N] [VĚTA ...]
+  tarak-slovnik ask SLOVNÍK [--user-dictionary SOUBOR] [--gender muz|zena] [--seed N] [--explain] [VĚTA ...]
       odpoví na věty (bez vět čte řádky ze standardního vstupu); vypíše
-      index fráze (-1 bez shody) TAB odpověď TAB příkaz
+      index fráze (-1 bez shody) TAB odpověď TAB příkaz; s --explain pod každou
+      odpovědí odsazeně vysvětlí, jak ji slovník našel
   tarak-slovnik encode VSTUP VÝSTUP
       převede textový soubor z UTF-8 do Windows-1250 s konci řádků CR LF
 )";

@@ -132,6 +132,7 @@ MatchResult matchSentence(const Dictionary& dictionary, std::string_view current
     s.ids.clear();
     if (trace) {
         *trace = MatchTrace{};
+        trace->sentence = currentSentence;
         trace->sentenceType = result.sentenceType;
     }
     text::forEachWord(currentSentence, [&](std::string_view w) {

@@ -32,6 +32,7 @@ struct MatchResult {
 /// chooses the phrase fills it in, so an explanation can never disagree with
 /// the answer.
 struct MatchTrace {
+    std::string sentence;  ///< the CurrentSentence matched
     /// The words of the sentence as split, and whether any synonym or phrase uses each.
     std::vector<std::string> words;
     std::vector<bool> known;

@@ -118,18 +118,22 @@ int drawAvoidingLast(int m, int& pick, int& memory, Random& random)
     return pick;
 }
 
+int critiqueFamily(std::string_view sentence)
+{
+    if (sentence.size() > 74 && sentence.find(' ') == std::string_view::npos)
+        return 0;
+    if (sentence.size() > 148)
+        return 1;
+    if (sentence.find('!') != std::string_view::npos)
+        return 2;
+    if (sentence.find('?') != std::string_view::npos)
+        return 3;
+    return -1;
+}
+
 std::string fallbackReply(std::string_view sentence, PickMemory& picks, Random& random, const Transcript& transcript)
 {
-    const bool hasSpace = sentence.find(' ') != std::string_view::npos;
-    int family = -1;
-    if (sentence.size() > 74 && !hasSpace)
-        family = 0;
-    else if (sentence.size() > 148)
-        family = 1;
-    else if (sentence.find('!') != std::string_view::npos)
-        family = 2;
-    else if (sentence.find('?') != std::string_view::npos)
-        family = 3;
+    const int family = critiqueFamily(sentence);
     if (family >= 0)
         return critiques(family)[std::size_t(drawAvoidingLast(3, picks.critiquePick, picks.critiqueMemory, random))];
 
@@ -161,25 +165,29 @@ SplitReply cutCommandSuffix(std::string_view reply)
 }
 
 ReplyOutcome CteniSlovniku(const Dictionary& dictionary, std::string_view currentSentence,
-    std::string_view pohlaviUzivatele, EngineMemory& memory, Random& random, Transcript& transcript)
+    std::string_view pohlaviUzivatele, EngineMemory& memory, Random& random, Transcript& transcript,
+    MatchTrace* trace)
 {
     ReplyOutcome outcome;
-    outcome.match = matchSentence(dictionary, currentSentence, genderOf(pohlaviUzivatele));
+    outcome.match = matchSentence(dictionary, currentSentence, genderOf(pohlaviUzivatele), trace);
     std::string reply;
     if (outcome.match.matched()) {
         const auto answers = dictionary.answersOf(std::size_t(outcome.match.phraseLine));
         // A phrase line without answers is a damaged dictionary; it is
         // answered like an unmatched sentence rather than with nothing.
-        if (!answers.empty())
-            reply = dictionary[answers[std::size_t(pickAnswer(int(answers.size()), memory.answerHistory, random))]];
-        else
+        if (!answers.empty()) {
+            outcome.answerLine = int(answers[std::size_t(pickAnswer(int(answers.size()), memory.answerHistory, random))]);
+            reply = dictionary[std::size_t(outcome.answerLine)];
+        } else {
             reply = fallbackReply(currentSentence, memory.picks, random, transcript);
+        }
     } else {
         reply = fallbackReply(currentSentence, memory.picks, random, transcript);
     }
     SplitReply split = cutCommandSuffix(reply);
     outcome.reply = std::move(split.text);
     outcome.command = split.command;
+    outcome.commandName = std::move(split.commandName);
     transcript.TranscriptWriter(outcome.reply, LineKind::Computer);
     return outcome;
 }

@@ -43,6 +43,10 @@ int pickAnswer(int answerCount, AnswerHistory& history, Random& random);
 /// Draws an index below m avoiding the last one drawn (CritiqueMemory).
 int drawAvoidingLast(int m, int& pick, int& memory, Random& random);
 
+/// The critique family an unmatched sentence gets: 0 a long sentence without
+/// spaces, 1 a too long one, 2 one with "!", 3 one with "?"; -1 for a generic reply.
+int critiqueFamily(std::string_view currentSentence);
+
 /// The critique or generic reply for an unmatched sentence (Windows-1250).
 /// Generic replies already standing among the last twelve transcript lines
 /// are skipped, up to eight times.
@@ -66,13 +70,17 @@ struct ReplyOutcome {
     MatchResult match;
     std::string reply;  ///< as written to the transcript
     Command command = Command::None;
+    std::string commandName;  ///< the suffix's name as written, also an unknown one
+    int answerLine = -1;      ///< the answer line chosen; -1 for a critique or a generic reply
 };
 
 /// The dictionary's answer to a sentence: matches `currentSentence`, chooses an
 /// answer (or a critique / generic reply), cuts the command suffix off and
 /// writes the reply to the transcript as the computer's line. The command is
 /// returned for the caller to carry out right after.
+/// With `trace`, the matching also tells how it chose (MatchTrace).
 ReplyOutcome CteniSlovniku(const Dictionary& dictionary, std::string_view currentSentence,
-    std::string_view pohlaviUzivatele, EngineMemory& memory, Random& random, Transcript& transcript);
+    std::string_view pohlaviUzivatele, EngineMemory& memory, Random& random, Transcript& transcript,
+    MatchTrace* trace = nullptr);
 
 }  // namespace tarak::engine
