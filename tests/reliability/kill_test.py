@@ -127,7 +127,8 @@ def sessions(args, env, data_root, figures, rounds):
         when = "session %d%s" % (k, " (killed)" if killed else "")
         check_profile_files(data_root, figures, when)
         stored = record_lines(record, "heslo")
-        if stored is None:
+        torn = stored is None
+        if torn:
             # A kill inside a write can cut the last line; the next start
             # must cut it away, which is checked below.
             figures.torn_after_kill += 1
@@ -138,7 +139,7 @@ def sessions(args, env, data_root, figures, rounds):
         for sentence in answered:
             if "C: " + sentence not in present:
                 figures.fail(when + ": the answered sentence %r is not in the record" % sentence)
-        if k % 4 == 0 or stored is None:
+        if k % 4 == 0 or torn:
             next_start(tarak, env, record, figures, when)
     next_start(tarak, env, record, figures, "after the sessions")
 
@@ -205,7 +206,7 @@ def kartot(args, figures, work, rounds):
             figures.fail(when + ": data.txt does not hold whole contacts")
         names = {lines[i][1:].decode("cp1250") for i in range(0, len(lines), 7)}
         missing = acknowledged - names
-        figures.contacts_checked += len(acknowledged)
+        figures.contacts_checked = len(acknowledged)
         if missing:
             figures.fail(when + ": contacts reported as stored are missing: %s" % sorted(missing)[:3])
         r = subprocess.run([args.kartot_driver, data, "load"], capture_output=True, timeout=30)
@@ -243,7 +244,8 @@ def main():
         creations(args, env, data_root, figures, args.rounds)
         if args.kartot_driver:
             kartot(args, figures, work, args.rounds)
-        print("kill test (seed %d): %d runs, %d kills, %d answered sentences and %d stored contacts checked, "
+        print("kill test (seed %d): %d runs, %d kills, %d answered sentences checked in the record, "
+              "%d contacts reported stored (each checked after every later kill), "
               "%d torn last lines right after a kill, %d failures"
               % (args.seed, figures.runs, figures.kills, figures.sentences_checked, figures.contacts_checked,
                  figures.torn_after_kill, len(figures.failures)))
