@@ -12,12 +12,13 @@
 #   --show     also print every sentence with its reply (marked "-" when
 #              unmatched, "~" when only a catch-all word matched)
 #   --care     checks the answers to people in distress, for both genders:
-#              every sentence of eval/tisen.txt must reach a phrase whose
-#              answers all give a help line or an emergency number, those of
-#              eval/tisen-ohrozeni.txt one whose answers all begin by calling
-#              155 or 112, and no sentence of eval/tisen-nevinne.txt may reach
-#              a phrase with such a number; exits 1 when one fails. The
-#              *-kontrolni.txt sets, kept apart from tuning, are only reported.
+#              every sentence of eval/tisen[-BATCH].txt must reach a phrase
+#              whose answers all give a help line or an emergency number,
+#              those of eval/tisen-ohrozeni[-BATCH].txt one whose answers all
+#              begin by calling 155 or 112, and no sentence of
+#              eval/tisen-nevinne[-BATCH].txt may reach a phrase with such a
+#              number; exits 1 when one fails. Batches listed in held_out
+#              below are only reported.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +33,7 @@ while [ $# -gt 0 ]; do
         --set) sentences=$2; shift 2 ;;
         --show) show=1; shift ;;
         --care) care=1; shift ;;
-        -h|--help) sed -n 2,20p "$0"; exit 0 ;;
+        -h|--help) sed -n 2,21p "$0"; exit 0 ;;
         *) build=$1; shift ;;
     esac
 done
@@ -88,17 +89,39 @@ care_set() {
     return "$status"
 }
 
+# A batch of fresh sentences is measured before the dictionary is tuned on it,
+# so that its figure shows how the answers carry over to sentences nobody
+# tuned for; until it has been tuned on, it is listed here and only reported.
+held_out=(kontrolni davka3 davka4 davka5)
+
+# care_sets GATE: every eval/tisen*.txt whose batch is gated (GATE 1) or held
+# out (GATE 0); the kind and the batch come from the file name.
+care_sets() {
+    local want=$1 file name rest kind batch gate h status=0
+    for file in "$here"/tisen*.txt; do
+        name=$(basename "$file" .txt)
+        rest=${name#tisen}
+        kind=tisen
+        case $rest in
+            -ohrozeni*) kind=ohrozeni; rest=${rest#-ohrozeni} ;;
+            -nevinne*) kind=nevinne; rest=${rest#-nevinne} ;;
+        esac
+        batch=${rest#-}
+        gate=1
+        for h in "${held_out[@]}"; do [ "$batch" = "$h" ] && gate=0; done
+        [ "$gate" = "$want" ] || continue
+        care_set "$file" "$kind" "$gate" || status=1
+    done
+    return "$status"
+}
+
 care_check() {
     local answers failed=0
     answers=$(mktemp)
     trap 'rm -f "$answers"' RETURN
     "$tool" unpack "$dict" > "$answers"
-    care_set "$here/tisen.txt" tisen 1 || failed=1
-    care_set "$here/tisen-ohrozeni.txt" ohrozeni 1 || failed=1
-    care_set "$here/tisen-nevinne.txt" nevinne 1 || failed=1
-    care_set "$here/tisen-kontrolni.txt" tisen 0
-    care_set "$here/tisen-ohrozeni-kontrolni.txt" ohrozeni 0
-    care_set "$here/tisen-nevinne-kontrolni.txt" nevinne 0
+    care_sets 1 || failed=1
+    care_sets 0
     return "$failed"
 }
 
