@@ -1,6 +1,5 @@
 #include "platform/http_download.h"
 
-#include <QNetworkInterface>
 #include <QNetworkRequest>
 
 namespace tarak::platform {
@@ -114,14 +113,6 @@ void HttpDownloader::finish(bool complete)
         callbacks.done();
     else if (!complete && callbacks.failed)
         callbacks.failed();
-}
-
-bool hasNetworkAddress()
-{
-    for (const QHostAddress& address : QNetworkInterface::allAddresses())
-        if (!address.isLoopback() && !address.isLinkLocal())
-            return true;
-    return false;
 }
 
 }  // namespace tarak::platform

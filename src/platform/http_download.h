@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/transfer_timeouts.h"
 #include "update/dictionary_update.h"
 
 #include <QNetworkAccessManager>
@@ -7,16 +8,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <chrono>
 
 namespace tarak::platform {
 
-/// How long a transfer may take: a server that stops sending, or one that
-/// sends a byte a second, is given up.
-struct TransferTimeouts {
-    std::chrono::milliseconds idle{30'000};   ///< no bytes for this long
-    std::chrono::milliseconds total{600'000}; ///< the whole transfer, a few MB even on a slow line
-};
 
 /// HTTP GET with the system's proxy settings. The body is handed over in
 /// pieces; the transfer is complete only with a success status and exactly
@@ -44,7 +38,5 @@ private:
     bool m_refused = false;
 };
 
-/// Whether the machine has a network address other than loopback.
-bool hasNetworkAddress();
 
 }  // namespace tarak::platform

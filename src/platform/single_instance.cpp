@@ -1,9 +1,15 @@
 #include "platform/single_instance.h"
 
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace tarak::platform {
@@ -18,20 +24,29 @@ QString runtimeFolder()
     return folder;
 }
 
-}  // namespace
-
-SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), m_name(name)
+/// The socket address of `path`; false when the path does not fit one.
+bool addressOf(const QString& path, sockaddr_un& address)
 {
-    QObject::connect(&m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-            socket->deleteLater();
-            if (m_handler)
-                m_handler();
-        }
-    });
+    const QByteArray local = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (std::size_t(local.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, local.constData(), std::size_t(local.size()));
+    return true;
 }
 
-SingleInstance::~SingleInstance() = default;
+}  // namespace
+
+SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), m_name(name) {}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        QFile::remove(serverName());
+    }
+}
 
 QString SingleInstance::serverName() const
 {
@@ -50,22 +65,61 @@ bool SingleInstance::claim()
         wakeRunningInstance();
         return false;
     }
-    QLocalServer::removeServer(serverName());
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    m_server.listen(serverName());
+    listen();
     return true;
+}
+
+bool SingleInstance::listen()
+{
+    sockaddr_un address{};
+    if (!addressOf(serverName(), address))
+        return false;
+    // The lock is ours: a socket left there belongs to a process that is gone.
+    ::unlink(address.sun_path);
+    m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_socket < 0)
+        return false;
+    // Only this user may knock: the socket is created private.
+    const mode_t old = ::umask(0077);
+    const bool bound = ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::umask(old);
+    if (!bound || ::listen(m_socket, 8) != 0) {
+        ::close(m_socket);
+        m_socket = -1;
+        return false;
+    }
+    m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
+    QObject::connect(m_notifier, &QSocketNotifier::activated, this, [this] { acceptKnocks(); });
+    return true;
+}
+
+void SingleInstance::acceptKnocks()
+{
+    for (;;) {
+        const int peer = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (peer < 0)
+            return;  // nothing more waiting (EAGAIN) or a knock that went away
+        ::close(peer);
+        if (m_handler)
+            m_handler();
+    }
 }
 
 bool SingleInstance::wakeRunningInstance() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName());
-    if (!socket.waitForConnected(1000))
+    sockaddr_un address{};
+    if (!addressOf(serverName(), address))
         return false;
-    socket.write("activate\n");
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    return true;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (connected) {
+        static const char knock[] = "activate\n";
+        (void)::send(fd, knock, sizeof knock - 1, MSG_NOSIGNAL);
+    }
+    ::close(fd);
+    return connected;
 }
 
 }  // namespace tarak::platform

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -8,11 +7,16 @@
 #include <functional>
 #include <memory>
 
+class QSocketNotifier;
+
 namespace tarak::platform {
 
 /// One tarak per user session. The first start holds a lock in the runtime
-/// folder and listens on a local socket; a later start finds the lock taken,
-/// asks the first to show itself and ends.
+/// folder and listens on a local socket beside it; a later start finds the
+/// lock taken, asks the first to show itself and ends.
+///
+/// The socket is a plain Unix socket watched by the event loop, not Qt's
+/// network module: that module is loaded only when the dictionary update needs it.
 class SingleInstance : public QObject {
 public:
     /// `name` tells instances apart (tests use their own).
@@ -31,11 +35,14 @@ public:
     QString serverName() const;
 
 private:
+    bool listen();
+    void acceptKnocks();
     bool wakeRunningInstance() const;
 
     QString m_name;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer m_server;
+    int m_socket = -1;
+    QSocketNotifier* m_notifier = nullptr;
     std::function<void()> m_handler;
 };
 

@@ -374,6 +374,24 @@ private Q_SLOTS:
         QVERIFY(!conversation.state().EngineBusy);
     }
 
+    // The user's dictionary goes with the text for the author; a link planted
+    // in its place is not followed to some other file.
+    void theTextForTheAuthorTakesTheUserDictionaryButNoLinkInItsPlace()
+    {
+        signInAndTalk();
+        const auto folder = data() / "Petr";
+        const auto write = [](const std::filesystem::path& path, const std::string& line) {
+            std::ofstream(path, std::ios::binary) << tarak::engine::writeDictionaryBytes("slovnik", {"#o.x", line});
+        };
+        write(folder / "slovnik.uzv", "VLASTNI-ODPOVED");
+        QVERIFY(QString::fromStdString(composeTextForAuthor(m_window->session(), "system")).contains("VLASTNI-ODPOVED"));
+
+        write(m_dir.filePath("cizi.trx").toStdString(), "CIZI-SOUBOR");
+        std::filesystem::remove(folder / "slovnik.uzv");
+        std::filesystem::create_symlink(m_dir.filePath("cizi.trx").toStdString(), folder / "slovnik.uzv");
+        QVERIFY(!QString::fromStdString(composeTextForAuthor(m_window->session(), "system")).contains("CIZI-SOUBOR"));
+    }
+
     void theRecordIsMailedToTheAuthorAndArchived()
     {
         signInAndTalk();

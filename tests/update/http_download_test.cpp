@@ -1,10 +1,12 @@
 // The HTTP download against a server on the loopback address.
 
 #include "platform/http_download.h"
+#include "platform/http_module.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -83,7 +85,7 @@ class HttpDownloadTest : public QObject {
         qint64 elapsedMs = 0;
     };
 
-    Result download(platform::HttpDownloader& downloader, const std::string& url, std::int64_t maxBytes = 1 << 20)
+    Result download(update::Downloader& downloader, const std::string& url, std::int64_t maxBytes = 1 << 20)
     {
         Result r;
         QElapsedTimer clock;
@@ -182,6 +184,29 @@ private Q_SLOTS:
         platform::HttpDownloader downloader;
         QCOMPARE(download(downloader, "http://127.0.0.1:1/data/slovnik.nfo").outcome, Outcome::Failed);
         QVERIFY(!downloader.busy());
+    }
+
+    // The downloader comes from the module beside the program and downloads
+    // like the one linked in; without the module, a transfer fails as any
+    // failed one does, and the reason is told.
+    void theDownloaderIsLoadedFromTheModuleBesideTheProgram()
+    {
+        const QByteArray folder = qgetenv("TARAK_TEST_PROGRAM_DIR");
+        QVERIFY2(!folder.isEmpty(), "TARAK_TEST_PROGRAM_DIR names the built program folder");
+        std::string error;
+        auto loaded = platform::loadHttpDownloader(folder.toStdString(), error);
+        QVERIFY2(loaded, error.c_str());
+        ScriptedServer server(ok("ahoj!"));
+        const Result r = download(*loaded, server.url("/data/slovnik.nfo"));
+        QCOMPARE(r.outcome, Outcome::Done);
+        QCOMPARE(r.body, QByteArray("ahoj!"));
+
+        QTemporaryDir empty;
+        QVERIFY(!platform::loadHttpDownloader(empty.path().toStdString(), error));
+        QVERIFY2(QString::fromStdString(error).startsWith(QStringLiteral("Modul pro stahování")), error.c_str());
+        platform::UnavailableDownloader unavailable;
+        QCOMPARE(download(unavailable, server.url("/data/slovnik.nfo")).outcome, Outcome::Failed);
+        QVERIFY(!unavailable.busy());
     }
 };
 

@@ -3,7 +3,8 @@
 #include "app/integrity.h"
 #include "launchers/about_dialog.h"
 #include "platform/desktop_shortcut.h"
-#include "platform/http_download.h"
+#include "platform/http_module.h"
+#include "platform/network_address.h"
 #include "profiles/settings_dialog.h"
 #include "update/update_window.h"
 #include "records/mail_dialog.h"
@@ -171,8 +172,16 @@ void TwndHlavni::menuUpdateClick()
     setup.online = [] { return platform::hasNetworkAddress(); };
     setup.shortDate = [](const QDate& date) { return update::localShortDate(date); };
     setup.decimalSeparator = app::localeDecimalSeparator();
-    auto* window = new TwndUpdate(std::move(setup), *m_setup.messages, std::make_unique<platform::HttpDownloader>(),
-        std::make_unique<platform::HttpDownloader>(), this);
+    std::string error;
+    auto control = platform::loadHttpDownloader(m_setup.paths.programFolder, error);
+    auto dictionary = control ? platform::loadHttpDownloader(m_setup.paths.programFolder, error) : nullptr;
+    if (!control || !dictionary) {
+        // The window still shows the dates; a download then fails as any failed transfer does.
+        m_setup.messages->show(this, app::MessageKind::Error, QStringLiteral("Chyba"), QString::fromStdString(error));
+        control = std::make_unique<platform::UnavailableDownloader>();
+        dictionary = std::make_unique<platform::UnavailableDownloader>();
+    }
+    auto* window = new TwndUpdate(std::move(setup), *m_setup.messages, std::move(control), std::move(dictionary), this);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->onClosed([this] {
         m_session->conversation().setEngineBusy(false);

@@ -35,8 +35,10 @@ QLabel* memo(const QStringList& lines, const char* name, QWidget* parent)
 std::string composeTextForAuthor(app::Session& session, const std::string& systemText)
 {
     std::optional<std::vector<std::string>> dictionary;
-    if (const auto bytes = io::readFile(session.profileFolder() / "slovnik.uzv"))
-        dictionary = records::decodeUserDictionary(*bytes);
+    // A link planted in the profile folder is not the user's dictionary.
+    std::string bytes;
+    if (io::readRegularFile(session.profileFolder() / "slovnik.uzv", bytes) == 0)
+        dictionary = records::decodeUserDictionary(bytes);
     return records::composeMailText(session.record().lines(), text::fromUtf8Lossy(systemText), dictionary);
 }
 
