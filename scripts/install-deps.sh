@@ -4,13 +4,16 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libx11-dev zlib1g-dev libsdl2-mixer-dev
+    qt6-base-dev qt6-svg-dev libx11-dev zlib1g-dev libsdl2-mixer-dev
     fonts-dejavu-core timgm6mb-soundfont xdg-utils qt6-translations-l10n
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon faketime openbox xdotool x11-utils)
     # The kill test is a python3 script; the fuzz targets need clang and its libFuzzer runtime.
     packages+=(python3 clang libclang-rt-14-dev)
+    # The install tests: the freedesktop validators, and the Debian package
+    # (dpkg-shlibdeps computes its dependencies) judged by lintian.
+    packages+=(desktop-file-utils appstream lintian dpkg-dev)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #include "contacts/data_location.h"
 #include "contacts/errors.h"
 #include "contacts/name_order.h"
+#include "desktop_identity.h"
 #include "translations/qt_czech.h"
 #include "windows/dialogs.h"
 #include "windows/twnd_hlavni.h"
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kartot"));
+    tarak::desktop::applyDesktopIdentity(tarak::desktop::Program::Kartot);
     tarak::installQtCzechTranslations(app);
 
     // The contacts live beside the program, unless the program's folder

@@ -291,6 +291,11 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineParse,
         ParseCase{{"--profile", "--console"}, Action::Run, false, ""},
         ParseCase{{"slovo"}, Action::Run, false, ""}, ParseCase{{"--help"}, Action::Help, false, ""},
         ParseCase{{"--console", "--help"}, Action::Help, true, ""},
+        // Of --help and --version the first one is answered.
+        ParseCase{{"--version"}, Action::Version, false, ""},
+        ParseCase{{"--version", "--help"}, Action::Version, false, ""},
+        ParseCase{{"--help", "--version"}, Action::Help, false, ""},
+        ParseCase{{"--version", "-x"}, Action::Refuse, false, "neznámá volba „-x“. Seznam voleb vypíše tarak --help."},
         ParseCase{{"--profil", "Petr"}, Action::Refuse, false,
             "neznámá volba „--profil“. Seznam voleb vypíše tarak --help."},
         ParseCase{{"-CreateShortcut"}, Action::Refuse, false,
@@ -308,7 +313,7 @@ TEST(CommandLineUsage, NamesEveryOptionOnceAndOnlyThose)
         if (line.starts_with("  -"))
             named.push_back(line.substr(2, line.find(' ', 2) - 2));
     EXPECT_EQ(named, (std::vector<std::string>{"-createshortcut", "-deleteshortcut", "--console", "--help",
-                         "--profile", "--new-profile", "--seed"}));
+                         "--version", "--profile", "--new-profile", "--seed"}));
     for (const auto& option : named) {
         std::vector<std::string> args{option};
         if (option == "--profile" || option == "--new-profile" || option == "--seed")
@@ -375,6 +380,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineRun,
     ::testing::Values(WholeRun{{"--help"}, true, 0, "Použití: tarak [VOLBY]\n", ""},
         WholeRun{{"--help"}, false, 0, "Použití: tarak [VOLBY]\n", ""},
         WholeRun{{"--console", "--help"}, false, 0, "Použití: tarak [VOLBY]\n", ""},
+        WholeRun{{"--version"}, true, 0, "tarak " + std::string(TARAK_VERSION) + "\n", ""},
+        WholeRun{{"--console", "--version"}, false, 0, "tarak " + std::string(TARAK_VERSION) + "\n", ""},
         WholeRun{{"--profil", "Petr"}, true, 2, "",
             "tarak: neznámá volba „--profil“. Seznam voleb vypíše tarak --help.\n"},
         WholeRun{{"--console", "--profil", "Petr"}, false, 2, "",

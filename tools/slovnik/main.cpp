@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "tarak_build_info.h"
 
 #include <cstring>
 #include <iostream>
@@ -20,6 +21,8 @@ constexpr const char* kUsage = R"(Použití:
       odpovědí odsazeně vysvětlí, jak ji slovník našel
   tarak-slovnik encode VSTUP VÝSTUP
       převede textový soubor z UTF-8 do Windows-1250 s konci řádků CR LF
+  tarak-slovnik --version
+      vypíše verzi
 )";
 
 }  // namespace
@@ -34,6 +37,10 @@ int main(int argc, char** argv)
         return argc < 2 ? 2 : 0;
     }
     const std::string command = argv[1];
+    if (command == "--version") {
+        std::cout << "tarak-slovnik " << tarak::build::kVersion << '\n';
+        return 0;
+    }
     const tarak::slovnik::Args args(argv + 2, argv + argc);
     using namespace tarak::slovnik;
     if (command == "pack")

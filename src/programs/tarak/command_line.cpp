@@ -22,6 +22,7 @@ const Option kOptions[] = {
     {"-deleteshortcut", "", "smaže zástupce Tarak z plochy, pak se program spustí", false},
     {"--console", "", "rozhovor v terminálu místo okna (bez displeje vždy)", false},
     {"--help", "", "vypíše tento návod a skončí", false, CommandLine::Action::Help},
+    {"--version", "", "vypíše verzi programu a skončí", false, CommandLine::Action::Version},
     {"--profile", "JMÉNO", "přihlásí profil JMÉNO, heslo se čte ze vstupu", true},
     {"--new-profile", "JMÉNO", "založí profil JMÉNO (heslo ze vstupu) a přihlásí ho", true},
     {"--seed", "ČÍSLO", "pevný začátek náhodných voleb (pro zkoušky)", true},
@@ -54,7 +55,8 @@ void appendOptions(std::string& text, bool consoleOnly)
 CommandLine parseCommandLine(const std::vector<std::string>& args)
 {
     CommandLine line;
-    bool help = false;
+    // Of --help and --version the first one given is answered.
+    auto answer = CommandLine::Action::Run;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a.empty() || a[0] != '-')
@@ -75,11 +77,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args)
         }
         if (a == "--console")
             line.console = true;
-        if (option->action == CommandLine::Action::Help)
-            help = true;
+        if (answer == CommandLine::Action::Run)
+            answer = option->action;
     }
-    if (help)
-        line.action = CommandLine::Action::Help;
+    line.action = answer;
     return line;
 }
 

@@ -10,6 +10,7 @@ struct CommandLine {
     enum class Action {
         Run,     ///< start the window or the console chat
         Help,    ///< print the usage and end
+        Version, ///< print the version and end
         Refuse,  ///< an unknown option or a missing value: `error` says which
     };
     Action action = Action::Run;

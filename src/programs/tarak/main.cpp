@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 #include "command_line.h"
 #include "console/console_chat.h"
+#include "desktop_identity.h"
 #include "platform/program_folder.h"
 #include "platform/single_instance.h"
 #include "profiles/data_root.h"
+#include "tarak_build_info.h"
 #include "translations/qt_czech.h"
 
 #include <QApplication>
@@ -28,6 +30,7 @@ int runWindow(int argc, char** argv)
     // is set, so that window captions stay exactly as they are written.
     QApplication::setApplicationName(QStringLiteral("Tarak"));
     QApplication::setQuitOnLastWindowClosed(false);
+    tarak::desktop::applyDesktopIdentity(tarak::desktop::Program::Tarak);
     // Qt's own dialogs and menus speak Czech like the rest of the program,
     // and so do the dates, sizes and file kinds they show. (What must follow
     // the user's locale, such as the update's short date, asks for it.)
@@ -64,6 +67,9 @@ int main(int argc, char** argv)
     switch (line.action) {
     case tarak::program::CommandLine::Action::Help:
         std::cout << tarak::program::usageText() << std::flush;
+        return 0;
+    case tarak::program::CommandLine::Action::Version:
+        std::cout << "tarak " << tarak::build::kVersion << std::endl;
         return 0;
     case tarak::program::CommandLine::Action::Refuse:
         std::cerr << "tarak: " << line.error << std::endl;
