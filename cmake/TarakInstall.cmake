@@ -48,7 +48,7 @@ else()
     set(screenshot_default "")
 endif()
 set(TARAK_SCREENSHOT_URL "${screenshot_default}" CACHE STRING
-    "Web address of the screenshot (docs/screenshot.png) for the AppStream data (empty: none)")
+    "Web address where packaging/screenshot.png is published, for the AppStream data (empty: none)")
 tarak_maker_check(TARAK_SCREENSHOT_URL "^https?://[^ \t\"<>&]+$" "a web address (http:// or https://)")
 
 # The version and the desktop ids for the programs, from this one place.
