@@ -17,15 +17,8 @@ tarak_id=$2
 kartot_id=$3
 usr=$root/usr
 
-for tool in xvfb-run xauth openbox xdotool xprop; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed" >&2
-        exit 77
-    fi
-done
-if [ "${TARAK_X11_INSIDE:-}" != 1 ]; then
-    exec env TARAK_X11_INSIDE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/../x11_desktop.sh"
+x11_desktop_enter "$0" "$@"
 
 work=$(mktemp -d)
 pids=()
@@ -45,17 +38,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY TARAK_PROGRAM_DIR
 mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME" "$work/elsewhere"
 cd "$work/elsewhere"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+x11_desktop_wm
 
 # The value of KEY in the [Desktop Entry] of the installed entry ID.
 entry() {
@@ -69,21 +52,6 @@ start() {
     [ -n "$exec" ] || fail "$1.desktop has no Exec line"
     $exec >"$work/$1.log" 2>&1 &
     pids+=($!)
-}
-
-# The id of the visible window captioned exactly $1, once it shows.
-window() {
-    local id
-    for _ in $(seq 150); do
-        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id")" = "$1" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no window captioned \"$1\""
 }
 
 # The window $2 belongs to the desktop entry $1 and shows an icon.

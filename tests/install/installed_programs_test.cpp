@@ -117,11 +117,9 @@ TEST(InstalledLayout, TheProgramFolderHoldsWhatTheProgramsLookFor)
         const bool executable = (fs::status(path).permissions() & fs::perms::others_exec) != fs::perms::none;
         EXPECT_EQ(executable, f.executable) << f.path;
     }
-    // Only the program: the address book of a run in the build folder must never be installed.
-    std::vector<std::string> plugins;
+    // Programs only: the address book of a run in the build folder must never be installed.
     for (const auto& entry : fs::directory_iterator(kProgram / "pluginy"))
-        plugins.push_back(entry.path().filename().string());
-    EXPECT_EQ(plugins, std::vector<std::string>{"kartot"});
+        EXPECT_NE(entry.status().permissions() & fs::perms::others_exec, fs::perms::none) << entry.path();
 
     // Relative links, so that the tree still works where a package or DESTDIR puts it.
     const std::pair<const char*, const char*> links[] = {{"tarak", "lib/tarak/tarak"}, {"kartot", "lib/tarak/pluginy/kartot"}};

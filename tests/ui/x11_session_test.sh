@@ -12,15 +12,8 @@ set -euo pipefail
 tarak=$1
 program=$2
 
-for tool in xvfb-run xauth openbox xdotool xprop; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed" >&2
-        exit 77
-    fi
-done
-if [ "${TARAK_X11_INSIDE:-}" != 1 ]; then
-    exec env TARAK_X11_INSIDE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+source "$(dirname "$0")/../x11_desktop.sh"
+x11_desktop_enter "$0" "$@"
 
 work=$(mktemp -d)
 pids=()
@@ -34,36 +27,7 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "the window manager did not start"
-
-# Captions are compared whole and as UTF-8 (xdotool's own search may look at
-# a Latin-1 form of the caption).
-# The id of the visible window whose caption is exactly $1, once it shows.
-window() {
-    local id
-    for _ in $(seq 150); do
-        for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-            if [ "$(xdotool getwindowname "$id")" = "$1" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no window captioned \"$1\"; shown: $(for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
-        printf '"%s" ' "$(xdotool getwindowname "$id")"; done)"
-}
+x11_desktop_wm
 
 visibleCount() {
     local id n=0
