@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# deb_package_test.sh CPACK BUILD: makes the Debian package of the build as
-# the README says (cpack -G DEB), checks its relations (libraries computed,
-# the sound library only recommended), unpacks it and runs the stripped
-# programs from it, and lets lintian judge it: no errors.
+# deb_package_test.sh CPACK BUILD TARAK_ID KARTOT_ID: makes the Debian package
+# of the build as the README says (cpack -G DEB), checks its relations
+# (libraries computed, the sound library only recommended), unpacks it and
+# runs the stripped programs from it, from their menu entries too (as
+# installed_desktop_test.sh does where an X server can be had), and lets
+# lintian judge it: no errors.
 # Exits 77 (skipped) when dpkg-shlibdeps (dpkg-dev) or lintian is missing
 # (scripts/install-deps.sh --tests installs them).
 set -euo pipefail
 cpack=$1
 build=$2
+tarak_id=$3
+kartot_id=$4
 
 for tool in dpkg-shlibdeps dpkg-deb lintian; do
     if ! command -v "$tool" >/dev/null; then
@@ -17,7 +21,7 @@ for tool in dpkg-shlibdeps dpkg-deb lintian; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap 'chattr -R -i "$work" 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -50,6 +54,10 @@ for program in usr/lib/tarak/tarak usr/lib/tarak/pluginy/kartot usr/bin/tarak-sl
         fail "$program is not stripped"
     fi
 done
+
+status=0
+"$(dirname "$0")/installed_desktop_test.sh" "$work/root" "$tarak_id" "$kartot_id" >/dev/null || status=$?
+[ "$status" = 0 ] || [ "$status" = 77 ] || fail "the programs of the package do not start from the menu as they should"
 
 # Errors fail; warnings are shown for the reader.
 status=0

@@ -60,7 +60,10 @@ belongs() {
     class=$(xprop -id "$2" WM_CLASS | sed -n 's/.*= "[^"]*", "\([^"]*\)"$/\1/p')
     [ "$class" = "$(entry "$1" StartupWMClass)" ] ||
         fail "window class \"$class\" is not StartupWMClass=$(entry "$1" StartupWMClass) of $1.desktop"
-    xprop -id "$2" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL)' || fail "the window of $1 has no icon"
+    # Read whole: grep -q would end the pipe early, and xprop's broken pipe count as a failure.
+    local icon
+    icon=$(xprop -id "$2" _NET_WM_ICON)
+    [[ $icon == *"Icon ("* ]] || fail "the window of $1 has no icon: $icon"
 }
 
 start "$tarak_id"
