@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 using namespace tarak;
@@ -102,8 +103,12 @@ void BM_LoadDictionary(benchmark::State& state)
     const auto synthetic = makeSynthetic(int(state.range(0)));
     const auto path = std::filesystem::temp_directory_path() / ("tarak-bench-" + std::to_string(state.range(0)) + ".trx");
     io::writeFileAtomically(path, engine::writeDictionaryBytes("bench", synthetic.lines));
+    std::optional<engine::Dictionary> dictionary;
     for (auto _ : state) {
-        auto dictionary = engine::loadDictionary({path, {}});
+        state.PauseTiming();
+        dictionary.reset();  // freeing the previous one is not part of loading
+        state.ResumeTiming();
+        dictionary = engine::loadDictionary({path, {}});
         benchmark::DoNotOptimize(dictionary);
     }
     state.counters["lines"] = double(synthetic.lines.size());

@@ -65,13 +65,30 @@ void forEachScrambledLine(std::string_view bytes, const std::function<bool(std::
 
 std::vector<std::string> readDictionaryBytes(std::string_view bytes)
 {
+    // The same reading as splitScrambled, without the unscrambled copy of the
+    // whole body: a stored CR is one fixed byte, so the lines are found in the
+    // stored bytes and each is unscrambled straight into its own string.
+    std::size_t end = bytes.find(char(DictionaryCodec::kEndOfFile));
+    if (end == std::string_view::npos)
+        end = bytes.size();
+    const std::size_t lf = bytes.substr(0, end).find('\n');
+    const std::size_t start = lf == std::string_view::npos ? end : lf + 1;
+    const std::string_view body = bytes.substr(start, end - start);
+    const char storedCr = char(DictionaryCodec::Scramble('\r'));
+    const auto& table = unscrambleTable();
+
     std::vector<std::string> lines;
-    // Each stored line ends with the scrambled CR: counting them sizes the list once.
-    lines.reserve(std::size_t(std::count(bytes.begin(), bytes.end(), char(DictionaryCodec::Scramble('\r')))) + 1);
-    splitScrambled(bytes, [&lines](std::string_view text) {
-        lines.emplace_back(text);
-        return true;
-    });
+    lines.reserve(std::size_t(std::count(body.begin(), body.end(), storedCr)) + 1);
+    const std::size_t n = body.size();
+    std::size_t pos = 0;
+    while (pos < n) {
+        const void* cr = n - 1 > pos ? std::memchr(body.data() + pos, storedCr, n - 1 - pos) : nullptr;
+        const std::size_t stop = cr ? std::size_t(static_cast<const char*>(cr) - body.data()) : n;
+        std::string& line = lines.emplace_back(stop - pos, '\0');
+        for (std::size_t i = pos; i < stop; ++i)
+            line[i - pos] = table[static_cast<unsigned char>(body[i])];
+        pos = cr ? stop + 2 : n;
+    }
     return lines;
 }
 
