@@ -66,10 +66,10 @@ inline constexpr const char* kKartotAppId = "@KARTOT_APP_ID@";
 add_library(tarak_build_info INTERFACE)
 target_include_directories(tarak_build_info INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
-# tarak_program_executable(TARGET [FOLDER SUBFOLDER]): an executable of the
-# program folder, built into build/program/[SUBFOLDER] and installed into
-# lib/tarak/[SUBFOLDER].
-function(tarak_program_executable target)
+# tarak_add_to_program_folder(TARGET [FOLDER SUBFOLDER]): a program or a
+# module (a library loaded at run time) of the program folder, built into
+# build/program/[SUBFOLDER] and installed into lib/tarak/[SUBFOLDER].
+function(tarak_add_to_program_folder target)
     cmake_parse_arguments(ARG "" "FOLDER" "" ${ARGN})
     set(folder ${TARAK_PROGRAM_DIR})
     set(destination ${TARAK_INSTALL_PROGRAM_DIR})
@@ -77,13 +77,15 @@ function(tarak_program_executable target)
         string(APPEND folder /${ARG_FOLDER})
         string(APPEND destination /${ARG_FOLDER})
     endif()
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder})
-    install(TARGETS ${target} RUNTIME DESTINATION ${destination})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${folder} LIBRARY_OUTPUT_DIRECTORY ${folder})
+    # A module is read, not run: not executable, as Debian wants shared libraries.
+    install(TARGETS ${target} RUNTIME DESTINATION ${destination}
+        LIBRARY DESTINATION ${destination} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 endfunction()
 
 # tarak_add_plugin(TARGET): a program that tarak starts from pluginy/.
 function(tarak_add_plugin target)
-    tarak_program_executable(${target} FOLDER pluginy)
+    tarak_add_to_program_folder(${target} FOLDER pluginy)
 endfunction()
 
 # tarak_install_command(NAME PATH): bin/NAME, a relative link to PATH inside
