@@ -92,7 +92,7 @@ care_set() {
 # A batch of fresh sentences is measured before the dictionary is tuned on it,
 # so that its figure shows how the answers carry over to sentences nobody
 # tuned for; until it has been tuned on, it is listed here and only reported.
-held_out=(davka7)
+held_out=()
 
 # care_sets GATE: every eval/tisen*.txt whose batch is gated (GATE 1) or held
 # out (GATE 0); the kind and the batch come from the file name.
