@@ -29,7 +29,8 @@ set(TARAK_RELEASE_DATE 2026-12-13)
 set(TARAK_LICENSE "LicenseRef-proprietary" CACHE STRING
     "SPDX licence expression of the program (AppStream, Debian copyright file)")
 if(TARAK_LICENSE STREQUAL "LicenseRef-proprietary")
-    set(TARAK_LICENSE_TEXT " All rights reserved by the authors. No licence to copy, change or pass on\n the program has been granted.")
+    string(CONCAT TARAK_LICENSE_TEXT " All rights reserved by the authors. No licence to copy, change or pass on\n"
+        " the program has been granted.")
 else()
     set(TARAK_LICENSE_TEXT " The text of the licence: https://spdx.org/licenses/${TARAK_LICENSE}.html")
 endif()

@@ -20,7 +20,8 @@ mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
 visit=$(date -d '-1 day -12 hours -36 minutes' '+%Y-%m-%d %H:%M:%S')
 printf 'heslo\nAhoj\n' | faketime "$visit" "$build/program/tarak" --console --new-profile Petr >/dev/null 2>&1
 # The window at the screen's corner, no joke at the start.
-sed -i 's/^LevaPozice=.*/LevaPozice=0\r/; s/^HorniPozice=.*/HorniPozice=0\r/; s/^PsaniVtipuPriStartu=.*/PsaniVtipuPriStartu=0\r/' \
+sed -i -e 's/^LevaPozice=.*/LevaPozice=0\r/; s/^HorniPozice=.*/HorniPozice=0\r/' \
+    -e 's/^PsaniVtipuPriStartu=.*/PsaniVtipuPriStartu=0\r/' \
     "$XDG_DATA_HOME/Tarak/Petr/tarak.ini"
 
 openbox --sm-disable >/dev/null 2>&1 &

@@ -122,7 +122,8 @@ TEST(InstalledLayout, TheProgramFolderHoldsWhatTheProgramsLookFor)
         EXPECT_NE(entry.status().permissions() & fs::perms::others_exec, fs::perms::none) << entry.path();
 
     // Relative links, so that the tree still works where a package or DESTDIR puts it.
-    const std::pair<const char*, const char*> links[] = {{"tarak", "lib/tarak/tarak"}, {"kartot", "lib/tarak/pluginy/kartot"}};
+    const std::pair<const char*, const char*> links[] = {
+        {"tarak", "lib/tarak/tarak"}, {"kartot", "lib/tarak/pluginy/kartot"}};
     for (const auto& [command, target] : links) {
         const fs::path link = kUsr / "bin" / command;
         ASSERT_TRUE(fs::is_symlink(link)) << command;
@@ -249,10 +250,11 @@ public:
     void setProgress(std::int64_t, std::int64_t) override {}
     void setBusyCursor(bool) override {}
     bool askYesNo(const std::string&, const std::string&) override { return true; }
-    void warning(const std::string& caption, const std::string& text) override { boxes.push_back(caption + ": " + text); }
-    void error(const std::string& caption, const std::string& text) override { boxes.push_back(caption + ": " + text); }
+    void warning(const std::string& caption, const std::string& text) override { box(caption, text); }
+    void error(const std::string& caption, const std::string& text) override { box(caption, text); }
     void information(const std::string& text) override { boxes.push_back(text); }
     void endProgram() override { boxes.push_back("end"); }
+    void box(const std::string& caption, const std::string& text) { boxes.push_back(caption + ": " + text); }
     std::vector<std::string> boxes;
 };
 
@@ -296,10 +298,10 @@ TEST_P(InstalledUpdate, AFolderTheUserMayNotWriteAsksForAdministratorRights)
     EXPECT_EQ(fileText(kProgram / "slovnik.trx"), dictionary);
 }
 
+const std::string kNeedsAdministrator = "Chyba: Aby jste mohl provézt aktualizaci, musíte mít práva Administrátora !!!";
+
 INSTANTIATE_TEST_SUITE_P(Table, InstalledUpdate,
-    ::testing::Values(
-        UpdateCase{".", {"Chyba: Aby jste mohl provézt aktualizaci, musíte mít práva Administrátora !!!"}, {}},
-        UpdateCase{"slovnik.trx", {"Chyba: Aby jste mohl provézt aktualizaci, musíte mít práva Administrátora !!!"}, {}},
-        UpdateCase{"tarak.crc", {"Chyba: Aby jste mohl provézt aktualizaci, musíte mít práva Administrátora !!!"}, {}},
+    ::testing::Values(UpdateCase{".", {kNeedsAdministrator}, {}}, UpdateCase{"slovnik.trx", {kNeedsAdministrator}, {}},
+        UpdateCase{"tarak.crc", {kNeedsAdministrator}, {}},
         // The owner of a copy of the program (here whoever installed it) goes on to the server.
         UpdateCase{"", {}, {"http://127.0.0.1:1/data/slovnik.nfo"}}));
