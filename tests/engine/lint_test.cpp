@@ -45,3 +45,25 @@ TEST(Lint, FindsWhatCanNeverWork)
         EXPECT_NE(findings[0].message.find(c.fragment), std::string::npos) << findings[0].message;
     }
 }
+
+// Words the synonym step leaves behind: a phrase word that an earlier synonym
+// line turns into another word, a head that a later line takes, a synonym an
+// earlier line already took; words a chain of synonym lines still reaches are
+// fine.
+TEST(Lint, FindsWordsTheSynonymsLeaveBehind)
+{
+    const std::vector<std::string> lines = {
+        "zabiju=zabiji,zabyju", "zabit=zabiju,zabil", "mama=mamka", "matka=mamka,mati",
+        "#o.zabil se", "Pomoc.", "#o.zabit se&o.zabiju", "Pomoc.", "#o.mama&o.matka", cp("Máma."),
+    };
+    const auto findings = lintDictionary(lines);
+    std::vector<std::pair<std::size_t, std::string>> got;
+    for (const auto& f : findings)
+        got.emplace_back(f.line, f.message);
+    const std::vector<std::pair<std::size_t, std::string>> expected = {
+        {4, "synonymum \"mamka\" k \"matka\" se nikdy neuplatní: řádek 3 z něj už udělá \"mama\""},
+        {5, "slovo fráze \"zabil\" se nikdy neshoduje: synonyma z něj udělají \"zabit\""},
+        {7, "slovo fráze \"zabiju\" se nikdy neshoduje: synonyma z něj udělají \"zabit\""},
+    };
+    EXPECT_EQ(got, expected);
+}

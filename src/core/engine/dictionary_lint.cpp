@@ -5,6 +5,8 @@
 #include "text/cp1250.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace tarak::engine {
 
@@ -32,6 +34,9 @@ public:
                 checkSynonymLine(line);
             }
         }
+        checkReachableWords();
+        std::stable_sort(m_findings.begin(), m_findings.end(),
+                         [](const LintFinding& a, const LintFinding& b) { return a.line < b.line; });
         return std::move(m_findings);
     }
 
@@ -115,6 +120,89 @@ private:
             if (hasDiacritics(word))
                 report("slovo " + quoted(word) + " s diakritikou se nikdy neshoduje");
         });
+    }
+
+    /// Words the synonym step leaves behind. A sentence word equal to a
+    /// synonym becomes that line's head word, line after line in order: a
+    /// phrase word that an earlier line turns into another word never
+    /// matches, nor does a synonym that an earlier line has already taken.
+    /// Both happen when a synonym line is added for a word that a phrase or a
+    /// later line still uses.
+    void checkReachableWords()
+    {
+        struct SynonymLine {
+            std::size_t line;
+            std::string head;
+            std::vector<std::string> words;
+        };
+        std::vector<SynonymLine> synonyms;
+        for (std::size_t i = 0; i < m_lines.size() && !isPhraseLine(m_lines[i]); ++i) {
+            const std::string_view line = m_lines[i];
+            const std::size_t eq = line.find('=');
+            if (eq == std::string_view::npos)
+                continue;
+            SynonymLine s{i + 1, text::toLower(line.substr(0, eq)), {}};
+            std::size_t start = eq + 1;
+            while (true) {
+                std::size_t comma = line.find(',', start);
+                if (comma + 1 == line.size())
+                    comma = std::string_view::npos;
+                s.words.push_back(text::toLower(line.substr(start, (comma == std::string_view::npos ? line.size() : comma) - start)));
+                if (comma == std::string_view::npos)
+                    break;
+                start = comma + 1;
+            }
+            synonyms.push_back(std::move(s));
+        }
+        const auto becomes = [&](std::string word) {
+            for (const auto& s : synonyms) {
+                if (std::find(s.words.begin(), s.words.end(), word) != s.words.end())
+                    word = s.head;
+            }
+            return word;
+        };
+
+        std::unordered_map<std::string, std::pair<std::size_t, std::string>> taken;
+        std::unordered_set<std::string> reachable;
+        for (const auto& s : synonyms) {
+            reachable.insert(becomes(s.head));
+            for (const auto& word : s.words) {
+                reachable.insert(becomes(word));
+                const auto [it, first] = taken.try_emplace(word, s.line, s.head);
+                if (!first && it->second.second != s.head) {
+                    m_findings.push_back({s.line, "synonymum " + quoted(word) + " k " + quoted(s.head)
+                                                      + " se nikdy neuplatní: řádek " + std::to_string(it->second.first)
+                                                      + " z něj už udělá " + quoted(it->second.second)});
+                }
+            }
+        }
+        std::unordered_set<std::string> reported;
+        for (std::size_t i = 0; i < m_lines.size(); ++i) {
+            if (!isPhraseLine(m_lines[i]))
+                continue;
+            const std::string_view line = m_lines[i];
+            std::size_t start = 0;
+            while (start < line.size()) {
+                std::size_t end = line.find('&', start + 1);
+                if (end == std::string_view::npos)
+                    end = line.size();
+                const std::string_view phrase = line.substr(std::min(start + 3, end), end - std::min(start + 3, end));
+                start = end;
+                if (phrase.empty() || phrase.front() == '"')
+                    continue;  // exact sentences are compared whole
+                text::forEachWord(phrase, [&](std::string_view w) {
+                    const std::string word = text::toLower(w);
+                    if (word.empty() || reported.count(word))
+                        return;
+                    const std::string result = becomes(word);
+                    if (result == word || reachable.count(word))
+                        return;
+                    reported.insert(word);
+                    m_findings.push_back({i + 1, "slovo fráze " + quoted(word) + " se nikdy neshoduje: synonyma z něj "
+                                                     "udělají " + quoted(result)});
+                });
+            }
+        }
     }
 
     const std::vector<std::string>& m_lines;

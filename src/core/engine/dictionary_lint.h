@@ -14,8 +14,10 @@ struct LintFinding {
 /// Finds what makes a dictionary line useless or harmful: phrase lines without
 /// answers, alternatives missing a field or with an empty text, a "#" inside a
 /// phrase text, gender letters other than o/m/z, phrase words, synonyms and
-/// exact sentences that a normalised sentence can never equal, and lines that
-/// cannot be stored (empty, or holding a byte the file format reserves).
+/// exact sentences that a normalised sentence can never equal, phrase words
+/// and synonyms that an earlier synonym line turns into another word before
+/// they could match, and lines that cannot be stored (empty, or holding a
+/// byte the file format reserves). Findings come in line order.
 std::vector<LintFinding> lintDictionary(const std::vector<std::string>& lines);
 
 }  // namespace tarak::engine
