@@ -5,10 +5,7 @@
 
 namespace tarak::platform {
 
-namespace {
-
-/// PRETTY_NAME of os-release, unquoted.
-std::string prettyName()
+std::string osPrettyName()
 {
     for (const char* file : {"/etc/os-release", "/usr/lib/os-release"}) {
         std::ifstream in(file);
@@ -24,13 +21,15 @@ std::string prettyName()
     return {};
 }
 
-}  // namespace
+std::string kernelRelease()
+{
+    utsname names{};
+    return ::uname(&names) == 0 ? names.release : "";
+}
 
 std::string systemDescription()
 {
-    utsname names{};
-    const std::string release = ::uname(&names) == 0 ? names.release : "";
-    return prettyName() + "  Build " + release;
+    return osPrettyName() + "  Build " + kernelRelease();
 }
 
 }  // namespace tarak::platform
