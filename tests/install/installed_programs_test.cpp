@@ -110,7 +110,7 @@ TEST(InstalledLayout, TheProgramFolderHoldsWhatTheProgramsLookFor)
         {"lib/tarak/pluginy/pasmar", true},
         {"lib/tarak/slovnik.trx", false}, {"lib/tarak/tarak.crc", false}, {"lib/tarak/vtipy.txt", false},
         {"lib/tarak/zvuky/klep.wav", false}, {"lib/tarak/zvuky/auto.wav", false}, {"lib/tarak/zvuky/gong.wav", false},
-        {"lib/tarak/napoveda/index.html", false}, {"lib/tarak/libtarak-http.so", false}};
+        {"lib/tarak/napoveda/index.html", false}, {"lib/tarak/libtarak-http.so", false}, {"lib/tarak/upravce", true}};
     for (const File& f : files) {
         const fs::path path = kUsr / f.path;
         ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << f.path;

@@ -81,6 +81,17 @@ TEST_F(SlovnikTool, PackRefusesTextTheCodePageCannotHoldAndWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(dir / "zly.trx"));
 }
 
+// A CR inside a source line would end the stored line early and swallow
+// the character after it.
+TEST_F(SlovnikTool, PackRefusesALineWithACarriageReturnInside)
+{
+    writeBytes(dir / "zly.txt", "#o.ahoj\nJedna\rdva\n");
+    std::ostringstream err;
+    EXPECT_EQ(slovnik::pack({(dir / "zly.txt").string(), (dir / "zly.trx").string()}, err), 1);
+    EXPECT_NE(err.str().find("zly.txt:2: konec řádku (CR nebo LF) uprostřed řádku"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(dir / "zly.trx"));
+}
+
 TEST_F(SlovnikTool, AskPrintsPhraseIndexReplyAndCommand)
 {
     const auto r = ask({"--seed", "1", "Čau", "Jak se máš?", "napiš vtip", "xyz"});
@@ -129,6 +140,21 @@ TEST_F(SlovnikTool, AskExplainsUnderEachReply)
     EXPECT_TRUE(said("Žádná fráze se neshoduje: každé slovo fráze musí být mezi slovy věty (na pořadí nezáleží), "
                      "přesná věta se musí shodovat celá."))
         << r.out;
+}
+
+// With a user dictionary the explanation names each line by its file, as
+// the dictionary editor does.
+TEST_F(SlovnikTool, AskExplainsAMergedDictionaryByFileAndLine)
+{
+    writeBytes(dir / "uzivatel.txt", "kocka=micka\n#o.kocka\nMňau.\n");
+    ASSERT_EQ(slovnik::pack({(dir / "uzivatel.txt").string(), (dir / "slovnik.uzv").string()}, std::cerr), 0);
+    const auto r = ask({"--user-dictionary", (dir / "slovnik.uzv").string(), "--explain", "micka", "cau"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("  Synonymum (řádek 1 uživatelského slovníku): 1. slovo „micka“ se mění na „kocka“."),
+        std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Vybrána fráze (řádek 2 uživatelského slovníku: „kocka“ – oznámení, váha 1)."),
+        std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Odpověď (řádek 3 hlavního slovníku): „Ahoj, jak se máš?“"), std::string::npos) << r.out;
 }
 
 TEST_F(SlovnikTool, AskKeepsOneEngineStateSoGenericRepliesDoNotRepeat)

@@ -1,13 +1,14 @@
 #include "commands.h"
 
 #include "app/integrity.h"
-#include "engine/dictionary_codec.h"
 #include "engine/dictionary_file.h"
 #include "engine/dictionary_lint.h"
 #include "engine/dictionary_loader.h"
+#include "engine/dictionary_save.h"
+#include "engine/dictionary_source.h"
 #include "engine/explanation.h"
-#include "engine/reply.h"
-#include "engine/send_cycle.h"
+#include "engine/merged_dictionary.h"
+#include "engine/trial_conversation.h"
 #include "io/files.h"
 #include "io/random.h"
 #include "text/cp1250.h"
@@ -115,26 +116,10 @@ int pack(const Args& args, std::ostream& err)
     const auto source = readUtf8Lines(p.positional[0], err);
     if (!source)
         return 1;
-    std::vector<std::string> lines;
-    bool ok = true;
-    for (std::size_t i = 0; i < source->size(); ++i) {
-        const std::string& line = (*source)[i];
-        if (line.empty())
-            continue;
-        auto converted = text::fromUtf8(line);
-        if (!converted) {
-            err << p.positional[0] << ":" << i + 1 << ": znak, který kódování Windows-1250 nemá: " << line << "\n";
-            ok = false;
-            continue;
-        }
-        if (converted->find(char(engine::DictionaryCodec::plainEndOfFile())) != std::string::npos
-            || converted->find('\x1a') != std::string::npos) {
-            err << p.positional[0] << ":" << i + 1 << ": řídicí znak, který slovník nemůže uložit\n";
-            ok = false;
-            continue;
-        }
-        lines.push_back(std::move(*converted));
-    }
+    auto converted = engine::dictionaryFromText(*source);
+    for (const auto& problem : converted.problems)
+        err << p.positional[0] << ":" << problem.line << ": " << problem.message << "\n";
+    bool ok = converted.ok();
     const auto header = text::fromUtf8(p.option("--header").value_or(std::string(engine::kDefaultDictionaryHeader)));
     if (!header || header->find_first_of("\r\n\x1a") != std::string::npos) {
         err << "tarak-slovnik: hlavička musí být jeden řádek v kódování Windows-1250\n";
@@ -142,7 +127,7 @@ int pack(const Args& args, std::ostream& err)
     }
     if (!ok)
         return 1;
-    return write(p.positional[1], engine::writeDictionaryBytes(*header, lines), err) ? 0 : 1;
+    return write(p.positional[1], engine::writeDictionaryBytes(*header, converted.lines), err) ? 0 : 1;
 }
 
 int unpack(const Args& args, std::ostream& out, std::ostream& err)
@@ -169,15 +154,10 @@ int crc(const Args& args, std::ostream& out, std::ostream& err)
         err << "tarak-slovnik: slovník " << dictionary << " neexistuje\n";
         return 1;
     }
-    const std::string value = std::to_string(app::FileCrc32(dictionary));
-    auto values = app::readChecksumFile(checksumFile);
-    if (values)
-        (*values)[2] = value;
-    else
-        values = app::ChecksumValues{"1", "0", value, "0", "0", "0", "0"};
-    if (!app::writeChecksumFile(checksumFile, *values))
+    const auto values = engine::checksumValuesFor(app::readChecksumFile(checksumFile), app::FileCrc32(dictionary));
+    if (!app::writeChecksumFile(checksumFile, values))
         return err << "tarak-slovnik: soubor " << checksumFile << " nelze zapsat\n", 1;
-    out << value << "\n";
+    out << values[2] << "\n";
     return 0;
 }
 
@@ -229,15 +209,27 @@ int ask(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
         err << "tarak-slovnik: uživatelský slovník " << sources.userDictionary.string() << " neexistuje\n";
         return 1;
     }
-    auto dictionary = engine::loadDictionary(sources);
-    if (!dictionary) {
+    // With a user dictionary the lines are named by the file they come from,
+    // as the dictionary editor names them.
+    std::optional<engine::MergedDictionary> merged;
+    std::optional<engine::Dictionary> alone;
+    if (sources.userDictionary.empty()) {
+        alone = engine::loadDictionary(sources);
+    } else if (auto main = engine::readDictionaryFile(sources.mainDictionary)) {
+        if (const auto user = readDictionary(sources.userDictionary.string(), err))
+            merged.emplace(std::move(*main), *user);
+        else
+            return 1;
+    }
+    if (!alone && !merged) {
         err << "tarak-slovnik: slovník " << sources.mainDictionary.string() << " nelze přečíst\n";
         return 1;
     }
+    const engine::Dictionary* dictionary = merged ? &merged->dictionary() : &*alone;
+    const engine::LineName lineNames = merged ? merged->lineNames() : engine::LineName(engine::plainLineName);
 
     SeededRandom random(seed);
-    engine::EngineMemory memory;
-    engine::Transcript transcript;
+    engine::TrialConversation conversation(random);
     // Replies are collected and written in blocks; they go out whenever the
     // input has nothing more at hand, so a program that asks one sentence at a
     // time still gets each reply at once.
@@ -248,23 +240,17 @@ int ask(const Args& args, std::istream& in, std::ostream& out, std::ostream& err
         pending.clear();
     };
     auto answer = [&](std::string_view utf8) {
-        const std::string raw = text::fromUtf8Lossy(utf8);
-        transcript.TranscriptWriter(engine::echoText(raw), engine::LineKind::User);
-        engine::MatchTrace trace;
-        const auto outcome = engine::CteniSlovniku(*dictionary, text::normalise(raw), gender, memory, random,
-                                                   transcript, explain ? &trace : nullptr);
-        pending += std::to_string(outcome.match.phraseLine);
+        const auto trial = conversation.ask(*dictionary, text::fromUtf8Lossy(utf8), gender, explain, lineNames);
+        pending += std::to_string(trial.outcome.match.phraseLine);
         pending += '\t';
-        pending += text::toUtf8(outcome.reply);
+        pending += text::toUtf8(trial.outcome.reply);
         pending += '\t';
-        pending += engine::commandName(outcome.command);
+        pending += engine::commandName(trial.outcome.command);
         pending += '\n';
-        if (explain) {
-            for (const auto& line : engine::explainReply(*dictionary, trace, outcome)) {
-                pending += "  ";
-                pending += text::toUtf8(line.text);
-                pending += '\n';
-            }
+        for (const auto& line : trial.explanation) {
+            pending += "  ";
+            pending += text::toUtf8(line.text);
+            pending += '\n';
         }
         if (pending.size() >= 1 << 16)
             flush();

@@ -45,24 +45,34 @@ LoginMessage LoginFlow::nothingSelected()
     return {MessageKind::Plain, "Tarak", w1250("Musíte nejdřív vybrat nějakého uživatele !!")};
 }
 
-std::optional<LoginMessage> LoginFlow::signIn(std::optional<std::size_t> index, const std::string& typed,
-    const std::function<void()>& beforeStart)
+std::optional<LoginMessage> checkSignIn(const profiles::ProfileStore& store, std::optional<std::size_t> index,
+    std::string_view typed, std::string& keyText)
 {
     // A prompt can outlive the selection it was opened for (a deletion in a
     // second prompt): then no profile is acted on.
-    if (!index || *index >= profiles().size())
-        return nothingSelected();
-    const auto& name = profiles()[*index].name;
+    if (!index || *index >= store.size())
+        return LoginFlow::nothingSelected();
+    const auto& name = store.entries()[*index].name;
     // A hand-edited profily.txt may name a profile that cannot be a folder of
     // the DataRoot ("..", "a/b"): its files would be looked for elsewhere.
     if (!profiles::isValidProfileName(name))
         return invalidProfileName(name);
-    const auto key = m_session.profiles().signIn(*index, typed);
+    auto key = store.signIn(*index, typed);
     if (!key)
         return wrongPassword();
+    keyText = std::move(*key);
+    return std::nullopt;
+}
+
+std::optional<LoginMessage> LoginFlow::signIn(std::optional<std::size_t> index, const std::string& typed,
+    const std::function<void()>& beforeStart)
+{
+    std::string key;
+    if (auto refusal = checkSignIn(m_session.profiles(), index, typed, key))
+        return refusal;
     if (beforeStart)
         beforeStart();
-    m_session.signIn(profiles()[*index].name, *key);
+    m_session.signIn(profiles()[*index].name, key);
     return std::nullopt;
 }
 

@@ -59,6 +59,13 @@ private:
     Session& m_session;
 };
 
+/// The password check of a sign-in, without the session start: the
+/// profile's KeyText in `keyText` when `typed` is its password, otherwise the
+/// message that refuses (nothing selected, a name that breaks the name rules,
+/// a wrong password). Anything that opens a profile's files asks this.
+std::optional<LoginMessage> checkSignIn(const profiles::ProfileStore& store, std::optional<std::size_t> index,
+    std::string_view typed, std::string& keyText);
+
 /// The warning for a wrong password.
 LoginMessage wrongPassword();
 

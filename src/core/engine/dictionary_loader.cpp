@@ -5,23 +5,22 @@
 
 namespace tarak::engine {
 
+std::optional<std::size_t> userInsertionPoint(const std::vector<std::string>& main)
+{
+    for (std::size_t k = 1; k < main.size(); ++k)
+        if (main[k].find('=') == std::string::npos)
+            return k;
+    return std::nullopt;
+}
+
 std::vector<std::string> mergeDictionaries(std::vector<std::string> main,
     const std::vector<std::string>& user, const std::function<bool()>& userStillExists)
 {
-    enum class State { Before, InsertNow, Done } state = State::Before;
-    std::vector<std::string> merged;
-    merged.reserve(main.size() + user.size());
-    for (std::size_t i = 0; i < main.size(); ++i) {
-        if (state == State::InsertNow) {
-            if (userStillExists())
-                merged.insert(merged.end(), user.begin(), user.end());
-            state = State::Done;
-        }
-        if (state == State::Before && i + 1 < main.size() && main[i + 1].find('=') == std::string::npos)
-            state = State::InsertNow;
-        merged.push_back(std::move(main[i]));
-    }
-    return merged;
+    const auto at = userInsertionPoint(main);
+    // The user file is looked for again only once the walk reaches the place.
+    if (at && userStillExists())
+        main.insert(main.begin() + std::ptrdiff_t(*at), user.begin(), user.end());
+    return main;
 }
 
 std::optional<Dictionary> loadDictionary(const DictionarySources& sources)

@@ -11,6 +11,10 @@
 
 namespace tarak::engine {
 
+/// Where the merge puts the user dictionary: before the first line M[k]
+/// (k >= 1) that holds no "=". Nothing when every later line holds one.
+std::optional<std::size_t> userInsertionPoint(const std::vector<std::string>& main);
+
 /// Merges the user dictionary U into the main dictionary M: M[0], the lines of
 /// M up to the first line M[k] (k >= 1) that holds no "=", then U, then M[k]
 /// and the rest. `userStillExists` is asked at the insertion point, as the user
