@@ -11,6 +11,8 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon faketime openbox xdotool x11-utils)
     # The kill test is a python3 script; the fuzz targets need clang and its libFuzzer runtime.
     packages+=(python3 clang libclang-rt-14-dev)
+    # A test of the download-time plugin builds a Czech locale (decimal comma) from the locale sources.
+    packages+=(locales)
     # The install tests: the freedesktop validators, the Debian package
     # (dpkg-shlibdeps computes its dependencies) judged by lintian, and chattr,
     # by which root makes the installed program folder read-only.
