@@ -43,15 +43,14 @@ TEST(MergedDictionary, EveryLineIsTracedBackToItsFileAndLine)
     EXPECT_FALSE(merged.lineOfUser(user.size()).has_value());
 }
 
-TEST(MergedDictionary, ACallerNamesTheLinesInItsOwnNumbering)
+TEST(MergedDictionary, AnEditorNamesTheUserLinesByItsOwnLineNumbers)
 {
     const MergedDictionary merged(kMain, {"#o.kocka", "Mňau."});
-    const LineName names = merged.lineNames([](const LineOrigin& o) {
-        return std::string(o.file == LineOrigin::File::User ? "U" : "M") + std::to_string(o.line * 10);
-    });
-    EXPECT_EQ(names(2), "U0");
-    EXPECT_EQ(names(3), "U10");
-    EXPECT_EQ(names(4), "M20");
+    const UserLineNumbers numbers = {3, 7};
+    const LineName names = merged.lineNames(&numbers);
+    EXPECT_EQ(utf8Name(names, 2), "řádek 3 uživatelského slovníku");
+    EXPECT_EQ(utf8Name(names, 3), "řádek 7 uživatelského slovníku");
+    EXPECT_EQ(utf8Name(names, 4), "řádek 3 hlavního slovníku");
 }
 
 TEST(MergedDictionary, WithoutAPlaceTheUserLinesAreLeftOut)
@@ -63,7 +62,7 @@ TEST(MergedDictionary, WithoutAPlaceTheUserLinesAreLeftOut)
     EXPECT_EQ(toUtf8(merged.lineNames()(1)), "řádek 2 hlavního slovníku");
 }
 
-TEST(LintMerge, FindsWhatTheMergeDoesToTheUserLines)
+TEST(LintUserDictionary, FindsWhatTheMergeDoesToTheUserLinesAndWhatTheyDoToTheMainOnes)
 {
     struct Case {
         const char* name;
@@ -78,18 +77,17 @@ TEST(LintMerge, FindsWhatTheMergeDoesToTheUserLines)
             "řádek 2 hlavního slovníku nemá „=“"},
         {"a synonym written below the phrases", kMain, {"#o.kocka", "Mňau.", "kocka=micka,kocicka"}, 3,
             "vypadá jako synonymum"},
-        {"a synonym the main dictionary replaces first", kMain, {"pozdrav=nazdar", "#o.pozdrav", "Ahoj."}, 1,
-            "synonymum „nazdar“ se neuplatní: slovo už dřív změní na „ahoj“ jiné synonymum (řádek 1 hlavního slovníku)"},
-        {"a phrase word replaced before matching", kMain, {"#o.cau kamarade", "Čau."}, 1,
-            "slovo „cau“ se neshoduje, když ho někdo napíše: synonymum (řádek 1 hlavního slovníku) ho ve větě "
-            "změní na „ahoj“; napište raději „ahoj“"},
-        {"a phrase word replaced by an earlier user synonym", kMain, {"kocka=micka", "#z.micka&o?micka", "Mňau."},
-            2, "slovo „micka“ se neshoduje, když ho někdo napíše: synonymum (řádek 1 uživatelského slovníku)"},
-        {"a user head word that a main synonym replaces", kMain, {"cau=cauky", "#o.cau", "Čau."}, 2,
-            "změní na „ahoj“"},
+        {"a synonym the main dictionary takes first", kMain, {"pozdrav=nazdar", "#o.pozdrav", "Ahoj."}, 1,
+            "synonymum \"nazdar\" k \"pozdrav\" se nikdy neuplatní: řádek 1 hlavního slovníku z něj už udělá "
+            "\"ahoj\""},
+        {"a phrase word the main synonyms change", kMain, {"#o.cau kamarade", "Čau."}, 1,
+            "slovo fráze \"cau\" se nikdy neshoduje: synonyma z něj udělají \"ahoj\""},
+        {"a user synonym that takes a word the main phrases need", kMain, {"zvire=pes"}, 0,
+            "řádek 5 hlavního slovníku: slovo fráze \"pes\" se nikdy neshoduje: synonyma z něj udělají \"zvire\""},
+        {"the lint of the user lines themselves", kMain, {"#o.bez odpovedi"}, 1, "fráze nemá žádnou odpověď"},
     };
     for (const auto& c : cases) {
-        const auto findings = lintMerge(c.main, c.user);
+        const auto findings = lintUserDictionary(c.main, c.user);
         std::string all;
         for (const auto& f : findings)
             all += std::to_string(f.line) + ": " + f.message + "\n";
@@ -99,7 +97,16 @@ TEST(LintMerge, FindsWhatTheMergeDoesToTheUserLines)
     }
 }
 
-TEST(LintMerge, AUserDictionaryWrittenAsTheMergeWantsItHasNoFindings)
+TEST(LintUserDictionary, WithoutAPlaceTheUserLinesAreStillLintedAlone)
+{
+    const auto findings = lintUserDictionary({"a=1", "b=2"}, {tarak::test::cp("#o.máš"), "Ano."});
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].line, 0u);
+    EXPECT_EQ(findings[1].line, 1u);
+    EXPECT_THAT(findings[1].message, HasSubstr("diakritikou"));
+}
+
+TEST(LintUserDictionary, AUserDictionaryWrittenAsTheMergeWantsItHasNoFindings)
 {
     const Lines cases[] = {
         {},
@@ -114,14 +121,16 @@ TEST(LintMerge, AUserDictionaryWrittenAsTheMergeWantsItHasNoFindings)
         {"#o.\"cau\"", "Čau."},
     };
     for (const auto& user : cases)
-        EXPECT_THAT(lintMerge(kMain, user), ::testing::IsEmpty()) << (user.empty() ? "" : user[0]);
+        EXPECT_THAT(lintUserDictionary(kMain, user), ::testing::IsEmpty()) << (user.empty() ? "" : user[0]);
 }
 
-TEST(LintMerge, FindingsNameLinesAsTheCallerCountsThem)
+TEST(LintUserDictionary, FindingsNameTheUserLinesByTheEditorsNumbers)
 {
-    const auto findings = lintMerge(kMain, {"#o.cau", "Čau."}, [](const LineOrigin& o) {
-        return std::string("line ") + std::to_string(o.line + 100);
-    });
+    const UserLineNumbers numbers = {4, 9, 10, 11};
+    const auto findings = lintUserDictionary(kMain, {"kocka=micka", "pes=micka", "#o.kocka", "Mňau."}, &numbers);
     ASSERT_EQ(findings.size(), 1u);
-    EXPECT_THAT(findings[0].message, HasSubstr("synonymum (line 100) ho"));
+    EXPECT_EQ(findings[0].line, 2u) << "the line of the user dictionary; the caller maps it";
+    EXPECT_THAT(findings[0].message, HasSubstr("se nikdy neuplatní: řádek 4 uživatelského slovníku"));
+    const auto kept = lintMainDictionary(kMain);
+    EXPECT_EQ(lintUserDictionary(kMain, {"zvire=pes"}, nullptr, &kept).size(), 1u);
 }

@@ -18,7 +18,9 @@ std::string quoted(std::string_view cp1250) { return "\"" + text::toUtf8(cp1250)
 
 class Linter {
 public:
-    explicit Linter(const std::vector<std::string>& lines) : m_lines(lines) {}
+    Linter(const std::vector<std::string>& lines, const LintLineName& lineName) : m_lines(lines), m_lineName(lineName)
+    {
+    }
 
     std::vector<LintFinding> run()
     {
@@ -171,7 +173,7 @@ private:
                 const auto [it, first] = taken.try_emplace(word, s.line, s.head);
                 if (!first && it->second.second != s.head) {
                     m_findings.push_back({s.line, "synonymum " + quoted(word) + " k " + quoted(s.head)
-                                                      + " se nikdy neuplatní: řádek " + std::to_string(it->second.first)
+                                                      + " se nikdy neuplatní: " + m_lineName(it->second.first)
                                                       + " z něj už udělá " + quoted(it->second.second)});
                 }
             }
@@ -206,15 +208,18 @@ private:
     }
 
     const std::vector<std::string>& m_lines;
+    const LintLineName& m_lineName;
     std::vector<LintFinding> m_findings;
     std::size_t m_line = 0;
 };
 
 }  // namespace
 
-std::vector<LintFinding> lintDictionary(const std::vector<std::string>& lines)
+std::string plainLintLineName(std::size_t line) { return "řádek " + std::to_string(line); }
+
+std::vector<LintFinding> lintDictionary(const std::vector<std::string>& lines, const LintLineName& lineName)
 {
-    return Linter(lines).run();
+    return Linter(lines, lineName).run();
 }
 
 }  // namespace tarak::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct LintFinding {
 /// and synonyms that an earlier synonym line turns into another word before
 /// they could match, and lines that cannot be stored (empty, or holding a
 /// byte the file format reserves). Findings come in line order.
-std::vector<LintFinding> lintDictionary(const std::vector<std::string>& lines);
+/// A finding that points to another line names it through `lineName`
+/// (1-based line, UTF-8); a merged dictionary names its lines by their files.
+using LintLineName = std::function<std::string(std::size_t line)>;
+std::string plainLintLineName(std::size_t line);
+std::vector<LintFinding> lintDictionary(const std::vector<std::string>& lines,
+    const LintLineName& lineName = plainLintLineName);
 
 }  // namespace tarak::engine

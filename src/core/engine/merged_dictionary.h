@@ -2,8 +2,8 @@
 
 // A profile's user dictionary is merged into the main dictionary at sign-in.
 // Whoever writes a user dictionary needs the way back: which file and line a
-// line of the merged dictionary came from, and whether the user lines land
-// where they work.
+// line of the merged dictionary came from, and whether the user lines work
+// where the merge puts them.
 
 #include "engine/dictionary.h"
 #include "engine/dictionary_lint.h"
@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,11 +28,10 @@ struct LineOrigin {
 /// (Windows-1250); `number` counts from 1.
 std::string originLineName(LineOrigin::File file, std::size_t number);
 
-/// Names a line by its file and its line there (Windows-1250). The default
-/// counts the file's lines from 1; an editor that shows blank lines between
-/// them names its own line numbers.
-using OriginName = std::function<std::string(const LineOrigin&)>;
-std::string originLineName(const LineOrigin& origin);
+/// How an editor numbers the user dictionary's lines: for each of them, the
+/// 1-based line it shows it on (blank lines between them count). Without
+/// one, line i of the user dictionary is number i + 1.
+using UserLineNumbers = std::vector<std::size_t>;
 
 /// The dictionary as tarak loads it for a profile that has a user dictionary.
 class MergedDictionary {
@@ -50,9 +48,12 @@ public:
     /// The merged line that line `userLine` (0-based) of the user dictionary became.
     std::optional<std::uint32_t> lineOfUser(std::size_t userLine) const;
 
-    /// Names merged lines by their file and line there, for explainReply.
-    /// The names refer to this object: it must outlive them.
-    LineName lineNames(OriginName name = [](const LineOrigin& o) { return originLineName(o); }) const;
+    /// The name of a merged line by its file and its line there.
+    std::string lineName(std::uint32_t line, const UserLineNumbers* numbers = nullptr) const;
+
+    /// The same for explainReply; it refers to this object and to `numbers`,
+    /// which must outlive it.
+    LineName lineNames(const UserLineNumbers* numbers = nullptr) const;
 
 private:
     Dictionary m_dictionary;
@@ -60,12 +61,21 @@ private:
     std::size_t m_userCount = 0;
 };
 
-/// What a user dictionary needs beyond the lint of its own lines, found
-/// against the main dictionary it is merged into: a place in it, its
-/// synonyms before its phrases, and words that a synonym line standing
-/// before them changes before they are compared. `line` is the 1-based line
-/// of the user dictionary; 0 for a finding about the whole file.
-std::vector<LintFinding> lintMerge(const std::vector<std::string>& main, const std::vector<std::string>& user,
-    const OriginName& name = [](const LineOrigin& o) { return originLineName(o); });
+/// The lint of the main dictionary alone, its lines named as the merged
+/// dictionary names them ("řádek 120 hlavního slovníku").
+std::vector<LintFinding> lintMainDictionary(const std::vector<std::string>& main);
+
+/// The check of a user dictionary as tarak loads it. The lint of
+/// `tarak-slovnik check` runs on the merged dictionary: its findings on the
+/// user's lines count, and so do findings on main lines that the main
+/// dictionary alone does not have (a user synonym that takes a word its
+/// phrases need). Then what the merge needs: a place in the main dictionary
+/// right before its first phrase, and the user's synonyms before its phrases.
+/// `line` is the 1-based line of the user dictionary, 0 for a finding about
+/// the whole dictionary; messages name lines by `numbers`. `mainAlone` is
+/// lintMainDictionary(main), when the caller keeps it between checks.
+std::vector<LintFinding> lintUserDictionary(const std::vector<std::string>& main,
+    const std::vector<std::string>& user, const UserLineNumbers* numbers = nullptr,
+    const std::vector<LintFinding>* mainAlone = nullptr);
 
 }  // namespace tarak::engine

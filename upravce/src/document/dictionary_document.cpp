@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <random>
 
 namespace upravce {
@@ -173,16 +174,37 @@ OpenResult DictionaryDocument::openFile(const fs::path& chosen, const fs::path& 
     return {std::move(document), {}};
 }
 
-const std::vector<std::string>* DictionaryDocument::mainLines() const
+struct DictionaryDocument::MainDictionary {
+    fs::file_time_type time;
+    std::uintmax_t size = 0;
+    std::optional<std::vector<std::string>> lines;
+    /// The lint of the main dictionary alone, made by the first check that needs it.
+    std::once_flag linted;
+    std::vector<engine::LintFinding> lint;
+
+    const std::vector<engine::LintFinding>& lintAlone()
+    {
+        std::call_once(linted, [this] { lint = engine::lintMainDictionary(*lines); });
+        return lint;
+    }
+};
+
+std::shared_ptr<DictionaryDocument::MainDictionary> DictionaryDocument::mainDictionary() const
 {
+    if (m_kind != DocumentKind::UserDictionary)
+        return nullptr;
     const fs::path file = m_programFolder / "slovnik.trx";
     std::error_code ec;
     const auto time = fs::last_write_time(file, ec);
     const auto size = ec ? 0 : fs::file_size(file, ec);
     // Read again when the update (or anybody) replaced it meanwhile.
-    if (!m_main || m_main->time != time || m_main->size != size)
-        m_main = MainCache{time, size, engine::readDictionaryFile(file)};
-    return m_main->lines ? &*m_main->lines : nullptr;
+    if (!m_main || m_main->time != time || m_main->size != size) {
+        m_main = std::make_shared<MainDictionary>();
+        m_main->time = time;
+        m_main->size = size;
+        m_main->lines = engine::readDictionaryFile(file);
+    }
+    return m_main->lines ? m_main : nullptr;
 }
 
 QString DictionaryDocument::trialBasis() const
@@ -190,51 +212,40 @@ QString DictionaryDocument::trialBasis() const
     if (m_kind != DocumentKind::UserDictionary)
         return QStringLiteral("Zkouší se jen tento slovník.");
     const fs::path main = m_programFolder / "slovnik.trx";
-    const auto* lines = mainLines();
-    if (!lines)
+    if (!mainDictionary())
         return QStringLiteral("Hlavní slovník %1 nelze přečíst: zkouší se jen tento slovník.").arg(pathText(main));
     return QStringLiteral("Zkouší se tak, jak ho tarak načte: vložený do hlavního slovníku %1.").arg(pathText(main));
 }
 
-std::vector<Finding> DictionaryDocument::check(const QStringList& lines) const
+DictionaryDocument::Checker DictionaryDocument::checker() const
 {
-    const auto source = engine::dictionaryFromText(utf8Lines(lines));
-    std::vector<Finding> findings;
-    for (const auto& problem : source.problems)
-        findings.push_back({int(problem.line), QStringLiteral("nelze uložit: ") + fromUtf8(problem.message)});
-    const auto textLine = [&](std::size_t line) { return line == 0 ? 0 : int(source.textLine[line - 1]); };
-    for (const auto& finding : engine::lintDictionary(source.lines))
-        findings.push_back({textLine(finding.line), fromUtf8(finding.message)});
-    if (m_kind == DocumentKind::UserDictionary) {
-        if (const auto* main = mainLines()) {
-            const auto name = [&](const engine::LineOrigin& origin) {
-                if (origin.file == engine::LineOrigin::File::User)
-                    return engine::originLineName(origin.file, source.textLine[origin.line]);
-                return engine::originLineName(origin);
-            };
-            for (const auto& finding : engine::lintMerge(*main, source.lines, name))
-                findings.push_back({textLine(finding.line), fromUtf8(finding.message)});
-        }
-    }
-    std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
-    return findings;
+    return [main = mainDictionary()](const QStringList& lines) {
+        const auto source = engine::dictionaryFromText(utf8Lines(lines));
+        std::vector<Finding> findings;
+        for (const auto& problem : source.problems)
+            findings.push_back({int(problem.line), QStringLiteral("nelze uložit: ") + fromUtf8(problem.message)});
+        const auto lint = main ? engine::lintUserDictionary(*main->lines, source.lines, &source.textLine,
+                                     &main->lintAlone())
+                               : engine::lintDictionary(source.lines);
+        for (const auto& finding : lint)
+            findings.push_back({finding.line == 0 ? 0 : int(source.textLine[finding.line - 1]), fromUtf8(finding.message)});
+        std::stable_sort(findings.begin(), findings.end(),
+            [](const Finding& a, const Finding& b) { return a.line < b.line; });
+        return findings;
+    };
 }
 
 TrialResult DictionaryDocument::tryOut(const QStringList& lines, const QString& sentence, const QString& pohlaviUzivatele)
 {
     const auto source = engine::dictionaryFromText(utf8Lines(lines));
-    const auto* main = m_kind == DocumentKind::UserDictionary ? mainLines() : nullptr;
+    const auto main = mainDictionary();
     std::optional<engine::MergedDictionary> merged;
     std::optional<engine::Dictionary> alone;
     engine::LineName names;
     std::function<int(std::uint32_t)> textLine;
     if (main) {
-        merged.emplace(*main, source.lines);
-        names = merged->lineNames([&](const engine::LineOrigin& origin) {
-            if (origin.file == engine::LineOrigin::File::User)
-                return engine::originLineName(origin.file, source.textLine[origin.line]);
-            return engine::originLineName(origin);
-        });
+        merged.emplace(*main->lines, source.lines);
+        names = merged->lineNames(&source.textLine);
         textLine = [&](std::uint32_t line) {
             const auto origin = merged->originOf(line);
             return origin.file == engine::LineOrigin::File::User ? int(source.textLine[origin.line]) : 0;

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,8 +84,15 @@ public:
 
     /// The check of `lines` (the editor's text): lines that cannot be
     /// stored, the lint of `tarak-slovnik check`, and for a user dictionary
-    /// what its merge into the main dictionary needs.
-    std::vector<Finding> check(const QStringList& lines) const;
+    /// the same lint of the dictionary as tarak loads it with what the merge
+    /// needs.
+    std::vector<Finding> check(const QStringList& lines) const { return checker()(lines); }
+
+    /// The check with everything it needs taken now, to run on another
+    /// thread while the text goes on changing (the lint of a large main
+    /// dictionary takes a while).
+    using Checker = std::function<std::vector<Finding>(const QStringList& lines)>;
+    Checker checker() const;
 
     /// Answers `sentence` from `lines` as tarak would, a user dictionary
     /// merged into the main dictionary, and explains the answer.
@@ -100,9 +108,11 @@ public:
 private:
     DictionaryDocument(DocumentKind kind, std::filesystem::path file, std::filesystem::path programFolder);
 
-    /// The main dictionary a user dictionary is merged into; nothing when it
-    /// cannot be read (the user dictionary is then tried alone).
-    const std::vector<std::string>* mainLines() const;
+    /// The main dictionary a user dictionary is merged into, read again
+    /// when the file changed; nothing when it cannot be read (the user
+    /// dictionary is then checked and tried alone).
+    struct MainDictionary;
+    std::shared_ptr<MainDictionary> mainDictionary() const;
     void rememberDisk();
 
     DocumentKind m_kind;
@@ -114,12 +124,7 @@ private:
     QStringList m_initialLines;
     bool m_crlf = false;  ///< a text source keeps its line ends
     std::optional<std::string> m_diskBytes;
-    struct MainCache {
-        std::filesystem::file_time_type time;
-        std::uintmax_t size = 0;
-        std::optional<std::vector<std::string>> lines;
-    };
-    mutable std::optional<MainCache> m_main;
+    mutable std::shared_ptr<MainDictionary> m_main;
     tarak::SeededRandom m_random;
     tarak::engine::TrialConversation m_conversation;
 };

@@ -12,6 +12,7 @@
 #include "windows/try_pane.h"
 
 #include <QAction>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -105,12 +106,22 @@ TwndUpravce::TwndUpravce(EditorEnvironment environment)
     m_checkTimer.setSingleShot(true);
     m_checkTimer.setInterval(kCheckDelayMs);
     QObject::connect(&m_checkTimer, &QTimer::timeout, this, [this] { runCheck(); });
+    QObject::connect(&m_checkWatcher, &QFutureWatcher<std::vector<Finding>>::finished, this, [this] {
+        // A check of a document closed meanwhile shows nothing; a text
+        // changed meanwhile is checked again.
+        if (m_checkedGeneration == m_generation)
+            showFindings(m_checkWatcher.result());
+        if (m_checkAgain)
+            runCheck();
+    });
     QObject::connect(m_editor->document(), &QTextDocument::contentsChanged, this, [this] {
         if (m_document)
             m_checkTimer.start();
     });
-    QObject::connect(m_editor->document(), &QTextDocument::modificationChanged, this,
-        [this](bool changed) { setWindowModified(changed); });
+    QObject::connect(m_editor->document(), &QTextDocument::modificationChanged, this, [this](bool changed) {
+        if (m_document)
+            setWindowModified(changed);
+    });
     QObject::connect(m_editor, &QPlainTextEdit::cursorPositionChanged, this, [this] {
         const QTextBlock block = m_editor->textCursor().block();
         const int state = block.userState();
@@ -203,9 +214,8 @@ void TwndUpravce::buildMenus()
 
 void TwndUpravce::updateTitle()
 {
-    const QString name = m_document ? m_document->title() : QString();
-    setWindowTitle(name.isEmpty() ? QStringLiteral("Editor slovníku[*]")
-                                  : QStringLiteral("Editor slovníku – %1[*]").arg(name));
+    // The desktop adds the program's name ("— Editor slovníku") to the caption.
+    setWindowTitle(m_document ? m_document->title() + QStringLiteral("[*]") : QStringLiteral("Editor slovníku"));
 }
 
 void TwndUpravce::updateActions()
@@ -309,6 +319,10 @@ void TwndUpravce::adopt(OpenResult opened, const QString& pohlaviUzivatele)
         return;
     }
     m_document = std::move(opened.document);
+    ++m_generation;
+    m_findings->clear();
+    m_findingsSummary->setText(QStringLiteral("Kontroluje se…"));
+    updateTitle();
     m_editor->setPlainText(m_document->initialLines().join(QLatin1Char('\n')));
     m_editor->document()->setModified(false);
     setWindowModified(false);
@@ -316,14 +330,15 @@ void TwndUpravce::adopt(OpenResult opened, const QString& pohlaviUzivatele)
     m_try->setBasis(m_document->trialBasis());
     if (!pohlaviUzivatele.isEmpty())
         m_try->setGender(pohlaviUzivatele);
-    updateTitle();
     updateActions();
     runCheck();
     statusBar()->showMessage(m_document->initialLines().isEmpty() && m_document->kind() == DocumentKind::UserDictionary
             ? QStringLiteral("Profil zatím nemá uživatelský slovník: uložením se vytvoří.")
             : QStringLiteral("Otevřeno: %1").arg(QString::fromStdString(m_document->file().string())));
-    if (m_chooser)
+    if (m_chooser) {
         m_chooser->close();
+        m_chooser = nullptr;
+    }
     m_editor->setFocus();
 }
 
@@ -364,10 +379,20 @@ bool TwndUpravce::save()
 void TwndUpravce::runCheck()
 {
     m_checkTimer.stop();
-    m_findings->clear();
     if (!m_document)
         return;
-    const auto findings = m_document->check(m_editor->lines());
+    if (m_checkWatcher.isRunning()) {
+        m_checkAgain = true;
+        return;
+    }
+    m_checkAgain = false;
+    m_checkedGeneration = m_generation;
+    m_checkWatcher.setFuture(QtConcurrent::run(m_document->checker(), m_editor->lines()));
+}
+
+void TwndUpravce::showFindings(const std::vector<Finding>& findings)
+{
+    m_findings->clear();
     std::set<int> lines;
     for (const auto& finding : findings) {
         const QString where = finding.line > 0 ? QStringLiteral("řádek %1: ").arg(finding.line)

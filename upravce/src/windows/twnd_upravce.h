@@ -7,6 +7,7 @@
 #include "profiles/profile_store.h"
 #include "windows/open_dialogs.h"
 
+#include <QFutureWatcher>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -58,8 +59,11 @@ public:
 
     /// The check runs this long after the last keystroke.
     static constexpr int kCheckDelayMs = 300;
-    /// Runs the check now (the timer does it after a pause in typing).
+    /// Starts the check now (the timer does it after a pause in typing); it
+    /// runs on another thread and fills the list when it ends.
     void runCheck();
+    /// True while a check waits for its pause or runs.
+    bool checkBusy() const { return m_checkTimer.isActive() || m_checkWatcher.isRunning() || m_checkAgain; }
     void tryOut(const QString& sentence, const QString& gender);
 
     DictionaryDocument* document() const { return m_document.get(); }
@@ -68,7 +72,6 @@ public:
     TryPane* tryPane() const { return m_try; }
     FindBar* findBar() const { return m_find; }
     TwndOtevrit* chooser() const { return m_chooser; }
-    bool checkPending() const { return m_checkTimer.isActive(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +85,7 @@ private:
     void showError(const QString& caption, const QString& text, QWidget* parent = nullptr);
     void updateTitle();
     void updateActions();
+    void showFindings(const std::vector<Finding>& findings);
 
     EditorEnvironment m_env;
     std::unique_ptr<DictionaryDocument> m_document;
@@ -93,6 +97,10 @@ private:
     TryPane* m_try;
     QLabel* m_position;
     QTimer m_checkTimer;
+    QFutureWatcher<std::vector<Finding>> m_checkWatcher;
+    bool m_checkAgain = false;   ///< the text changed while a check ran
+    int m_generation = 0;        ///< counts the documents opened
+    int m_checkedGeneration = 0; ///< the document the running check belongs to
     QPointer<TwndOtevrit> m_chooser;
     QList<QAction*> m_documentActions;
 };
