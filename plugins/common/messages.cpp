@@ -5,8 +5,8 @@
 namespace tarak::plugins {
 namespace {
 
-void show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-          const QString& details = {})
+void show(
+    QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text, const QString& details = {})
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setDetailedText(details);

@@ -5,38 +5,36 @@
 #include "translations/qt_czech.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
+#include <string_view>
 
 namespace tarak::plugins {
 
-PluginStart startPlugin(QApplication& app, const QString& name, const QString& description)
+std::optional<int> answerCommandLine(int argc, char** argv, const char* name, const char* description)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
+            std::printf("%s %s\n", name, build::kVersion);
+            return 0;
+        }
+        if (argument == "--help" || argument == "-h") {
+            std::printf("Použití: %s\n%s\nSpouští ho Tarak z nabídky Pluginy.\n\n"
+                        "  --version   vypíše verzi programu\n  --help      vypíše tuto nápovědu\n",
+                name, description);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+void preparePlugin(QApplication& app, const QString& name)
 {
     QApplication::setApplicationName(name);
     QApplication::setApplicationVersion(QString::fromLatin1(build::kVersion));
     tarak::desktop::applyDesktopIdentity(tarak::desktop::Program::Tarak);
     installQtCzechTranslations(app);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(description);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Vypíše tuto nápovědu."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Vypíše verzi programu."));
-    parser.addOption(help);
-    parser.addOption(version);
-    if (!parser.parse(QApplication::arguments())) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(parser.errorText()));
-        return {true, 2};
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", qPrintable(name), build::kVersion);
-        return {true, 0};
-    }
-    if (parser.isSet(help)) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return {true, 0};
-    }
-    return {};
 }
 
 }  // namespace tarak::plugins

@@ -108,6 +108,7 @@ TEST(InstalledLayout, TheProgramFolderHoldsWhatTheProgramsLookFor)
     };
     const File files[] = {{"lib/tarak/tarak", true}, {"lib/tarak/pluginy/kartot", true}, {"bin/tarak-slovnik", true},
         {"lib/tarak/pluginy/pasmar", true}, {"lib/tarak/pluginy/stahomer", true},
+        {"lib/tarak/pluginy/hlasar", true},
         {"lib/tarak/slovnik.trx", false}, {"lib/tarak/tarak.crc", false}, {"lib/tarak/vtipy.txt", false},
         {"lib/tarak/zvuky/klep.wav", false}, {"lib/tarak/zvuky/auto.wav", false}, {"lib/tarak/zvuky/gong.wav", false},
         {"lib/tarak/napoveda/index.html", false}, {"lib/tarak/libtarak-http.so", false}, {"lib/tarak/upravce", true}};

@@ -9,11 +9,11 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto answered
+        = tarak::plugins::answerCommandLine(argc, argv, "pasmar", "Světové časy: místní čas vybraných míst světa."))
+        return *answered;
     QApplication app(argc, argv);
-    const auto start = tarak::plugins::startPlugin(app, QStringLiteral("pasmar"),
-                                                   QStringLiteral("Světové časy: místní čas vybraných míst světa."));
-    if (start.exitNow)
-        return start.exitCode;
+    tarak::plugins::preparePlugin(app, QStringLiteral("pasmar"));
 
     const tarak::SystemClock clock;
     pasmar::TwndPasmar window(

@@ -25,8 +25,7 @@ using tarak::plugins::test::RecordingMessages;
 
 namespace {
 
-template <typename W>
-W* child(QWidget* parent, const char* name)
+template <typename W> W* child(QWidget* parent, const char* name)
 {
     return parent->findChild<W*>(QLatin1String(name));
 }
@@ -53,16 +52,15 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     RecordingMessages m_messages;
     // 58 seconds before Europe moves its clocks forward.
-    tarak::FixedClock m_clock{QDateTime(QDate(2025, 3, 30), QTime(0, 59, 58), QTimeZone::utc())};
+    tarak::FixedClock m_clock {QDateTime(QDate(2025, 3, 30), QTime(0, 59, 58), QTimeZone::utc())};
 
     QString listPath() const { return m_dir->filePath(QStringLiteral("Tarak/pasmar/mista.txt")); }
 
     std::unique_ptr<TwndPasmar> open()
     {
-        auto w = std::make_unique<TwndPasmar>(PlaceListFile(listPath().toStdString()), m_clock,
-                                              QTimeZone("Europe/Prague"),
-                                              PlaceCatalogue(QTimeZone::availableTimeZoneIds(), QLocale(QLocale::Czech)),
-                                              &m_messages);
+        auto w
+            = std::make_unique<TwndPasmar>(PlaceListFile(listPath().toStdString()), m_clock, QTimeZone("Europe/Prague"),
+                PlaceCatalogue(QTimeZone::availableTimeZoneIds(), QLocale(QLocale::Czech)), &m_messages);
         w->show();
         return w;
     }
@@ -96,7 +94,7 @@ private Q_SLOTS:
     {
         const auto w = open();
         QCOMPARE(w->windowTitle(), QStringLiteral("Světové časy"));
-        QCOMPARE(column(w.get(), 0), (QStringList{"Londýn", "New York", "Tokio", "Sydney"}));
+        QCOMPARE(column(w.get(), 0), (QStringList {"Londýn", "New York", "Tokio", "Sydney"}));
         const int tokyo = rowOf(w.get(), QStringLiteral("Tokio"));
         QCOMPARE(cell(w.get(), tokyo, 1), QStringLiteral("09:59:58"));
         QCOMPARE(cell(w.get(), tokyo, 2), QStringLiteral("ne 30. 3."));
@@ -146,16 +144,17 @@ private Q_SLOTS:
 
             table->selectRow(rowOf(w.get(), "Londýn"));
             QTest::mouseClick(child<QPushButton>(w.get(), "btnOdebrat"), Qt::LeftButton);
-            QCOMPARE(column(w.get(), 0), (QStringList{"New York", "Tokio", "Sydney", "Bombaj", "Paříž"}));
+            QCOMPARE(column(w.get(), 0), (QStringList {"New York", "Tokio", "Sydney", "Bombaj", "Paříž"}));
             table->selectRow(rowOf(w.get(), "Sydney"));
             table->setFocus();
             QTest::keyClick(table, Qt::Key_Delete);
-            QCOMPARE(column(w.get(), 0), (QStringList{"New York", "Tokio", "Bombaj", "Paříž"}));
+            QCOMPARE(column(w.get(), 0), (QStringList {"New York", "Tokio", "Bombaj", "Paříž"}));
         }
-        QCOMPARE(readAll(listPath()), QByteArray("America/New_York\tNew York\r\nAsia/Tokyo\tTokio\r\n"
-                                                 "Asia/Kolkata\tBombaj\r\nEurope/Paris\tPa\xf8\xed\x9e\r\n"));
+        QCOMPARE(readAll(listPath()),
+            QByteArray("America/New_York\tNew York\r\nAsia/Tokyo\tTokio\r\n"
+                       "Asia/Kolkata\tBombaj\r\nEurope/Paris\tPa\xf8\xed\x9e\r\n"));
         const auto again = open();
-        QCOMPARE(column(again.get(), 0), (QStringList{"New York", "Tokio", "Bombaj", "Paříž"}));
+        QCOMPARE(column(again.get(), 0), (QStringList {"New York", "Tokio", "Bombaj", "Paříž"}));
         QVERIFY(m_messages.shown.isEmpty());
     }
 

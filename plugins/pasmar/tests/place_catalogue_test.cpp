@@ -52,7 +52,7 @@ TEST(PlaceCatalogue, FindsByCzechNameZoneIdOrOwnNameIgnoringCaseAndDiacritics)
     };
     for (const Case& c : cases) {
         const QList<Place> found = catalogue.search(QString::fromUtf8(c.text));
-        EXPECT_TRUE(found.contains(Place{c.zone, QString::fromUtf8(c.name)}))
+        EXPECT_TRUE(found.contains(Place {c.zone, QString::fromUtf8(c.name)}))
             << c.text << " found " << names(found).join(", ").toStdString();
     }
     EXPECT_TRUE(catalogue.search(QStringLiteral("xyzzy")).isEmpty());
@@ -62,26 +62,27 @@ TEST(PlaceCatalogue, ACityWithACzechNameIsNotListedAgainUnderItsOwn)
 {
     const PlaceCatalogue catalogue(QTimeZone::availableTimeZoneIds(), kCzech);
     const QList<Place> prague = catalogue.search(QStringLiteral("Europe/Prague"));
-    EXPECT_EQ(prague, (QList<Place>{{"Europe/Prague", QStringLiteral("Praha")}}));
+    EXPECT_EQ(prague, (QList<Place> {{"Europe/Prague", QStringLiteral("Praha")}}));
     // Two cities of one zone are two places.
-    EXPECT_EQ(names(catalogue.search(QStringLiteral("Asia/Shanghai"))), (QStringList{"Peking", "Šanghaj"}));
+    EXPECT_EQ(names(catalogue.search(QStringLiteral("Asia/Shanghai"))), (QStringList {"Peking", "Šanghaj"}));
 }
 
 TEST(PlaceCatalogue, FixedOffsetsAndAliasesAreNoPlacesAndTheOrderIsCzech)
 {
-    const QList<QByteArray> ids{"Europe/Prague", "Etc/GMT+5", "UTC+05:00", "Europe/Zurich", "Asia/Chita",
-                                "Europe/Chisinau", "America/Cayenne", "UTC", "Europe/Helsinki", "Asia/Hovd"};
+    const QList<QByteArray> ids {"Europe/Prague", "Etc/GMT+5", "UTC+05:00", "Europe/Zurich", "Asia/Chita",
+        "Europe/Chisinau", "America/Cayenne", "UTC", "Europe/Helsinki", "Asia/Hovd"};
     const PlaceCatalogue catalogue(ids, kCzech);
     // "ch" follows "h" in Czech.
-    EXPECT_EQ(names(catalogue.places()), (QStringList{"Cayenne", "Curych", "Helsinky", "Hovd", "Chisinau", "Chita",
-                                                      "Koordinovaný světový čas", "Praha"}));
+    EXPECT_EQ(names(catalogue.places()),
+        (QStringList {
+            "Cayenne", "Curych", "Helsinky", "Hovd", "Chisinau", "Chita", "Koordinovaný světový čas", "Praha"}));
     EXPECT_EQ(names(catalogue.search({})), names(catalogue.places()));
 }
 
 TEST(PlaceCatalogue, ZonesMissingFromTheDatabaseAreLeftOut)
 {
     const PlaceCatalogue catalogue({"Asia/Tokyo"}, kCzech);
-    EXPECT_EQ(catalogue.places(), (QList<Place>{{"Asia/Tokyo", QStringLiteral("Tokio")}}));
+    EXPECT_EQ(catalogue.places(), (QList<Place> {{"Asia/Tokyo", QStringLiteral("Tokio")}}));
 }
 
 // The list is stored in Windows-1250, and each Czech name stands for a zone

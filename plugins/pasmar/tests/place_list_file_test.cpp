@@ -21,7 +21,7 @@ namespace {
 
 unsigned modeOf(const QString& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
 }
 
@@ -29,7 +29,7 @@ unsigned modeOf(const QString& path)
 
 TEST(PlaceListFormat, WindowsLinesWithZoneTabAndName)
 {
-    const QList<Place> places{{"Europe/Paris", QStringLiteral("Paříž")}, {"Asia/Tokyo", QStringLiteral("Tokio")}};
+    const QList<Place> places {{"Europe/Paris", QStringLiteral("Paříž")}, {"Asia/Tokyo", QStringLiteral("Tokio")}};
     const QByteArray bytes = encodePlaces(places);
     EXPECT_EQ(bytes, QByteArray("Europe/Paris\tPa\xf8\xed\x9e\r\nAsia/Tokyo\tTokio\r\n"));
     EXPECT_EQ(decodePlaces(bytes), places);
@@ -48,14 +48,17 @@ TEST(PlaceListFormat, DamagedOrHandWrittenLines)
         {"zone alone, no Czech name", "Asia/Ulaanbaatar", {{"Asia/Ulaanbaatar", QStringLiteral("Ulaanbaatar")}}},
         {"empty name", "Asia/Tokyo\t  \n", {{"Asia/Tokyo", QStringLiteral("Tokio")}}},
         {"lone LF and CR, blank lines", "Asia/Tokyo\tA\n\nEurope/Paris\tB\rUTC\tC",
-         {{"Asia/Tokyo", "A"}, {"Europe/Paris", "B"}, {"UTC", "C"}}},
+            {{"Asia/Tokyo", "A"}, {"Europe/Paris", "B"}, {"UTC", "C"}}},
         {"twice the same place", "Asia/Tokyo\tTokio\r\nAsia/Tokyo\tTokio\r\nAsia/Tokyo\tJinak\r\n",
-         {{"Asia/Tokyo", "Tokio"}, {"Asia/Tokyo", "Jinak"}}},
+            {{"Asia/Tokyo", "Tokio"}, {"Asia/Tokyo", "Jinak"}}},
         {"ids that cannot be zones",
-         "../../etc/passwd\tx\r\n/etc/localtime\tx\r\nEurope/Pra gue\tx\r\n\tx\r\nEurope/\xe8\tx\r\n"
-         "Europe/\tx\r\nEurope//Paris\tx\r\nUTC\tu\r\n",
-         {{"UTC", "u"}}},
-        {"Ctrl+Z ends the text", "UTC\tu\r\n\x1a" "Asia/Tokyo\tT\r\n", {{"UTC", "u"}}},
+            "../../etc/passwd\tx\r\n/etc/localtime\tx\r\nEurope/Pra gue\tx\r\n\tx\r\nEurope/\xe8\tx\r\n"
+            "Europe/\tx\r\nEurope//Paris\tx\r\nUTC\tu\r\n",
+            {{"UTC", "u"}}},
+        {"Ctrl+Z ends the text",
+            "UTC\tu\r\n\x1a"
+            "Asia/Tokyo\tT\r\n",
+            {{"UTC", "u"}}},
         {"nothing", "", {}},
     };
     for (const Case& c : cases)
@@ -96,7 +99,7 @@ TEST(PlaceListFile, SavedPrivatelyAndReadBack)
     QTemporaryDir dir;
     const QString path = dir.filePath("Tarak/pasmar/mista.txt");
     const PlaceListFile file(path.toStdString());
-    const QList<Place> places{{"Asia/Kolkata", QStringLiteral("Bombaj")}};
+    const QList<Place> places {{"Asia/Kolkata", QStringLiteral("Bombaj")}};
     ASSERT_TRUE(file.save(places).isEmpty());
     EXPECT_EQ(modeOf(dir.filePath("Tarak")), 0700u);
     EXPECT_EQ(modeOf(dir.filePath("Tarak/pasmar")), 0700u);
@@ -105,8 +108,8 @@ TEST(PlaceListFile, SavedPrivatelyAndReadBack)
 
     // An empty list is a list: the user removed every place.
     ASSERT_TRUE(file.save({}).isEmpty());
-    EXPECT_EQ(file.load().places, QList<Place>{});
-    EXPECT_EQ(QDir(dir.filePath("Tarak/pasmar")).entryList(QDir::Files | QDir::Hidden), QStringList{"mista.txt"});
+    EXPECT_EQ(file.load().places, QList<Place> {});
+    EXPECT_EQ(QDir(dir.filePath("Tarak/pasmar")).entryList(QDir::Files | QDir::Hidden), QStringList {"mista.txt"});
 }
 
 TEST(PlaceListFile, AFolderInTheFilesPlaceIsAnErrorForBothReadingAndWriting)

@@ -46,22 +46,21 @@ const ZoneCase kZoneCases[] = {
     {"Asia/Tokyo", "Europe/Prague", "2025-10-26T01:00:00", "+8 h", "2025-10-26 10:00:00", "UTC+9", false},
     {"Asia/Kolkata", "Europe/Prague", "2025-01-15T12:00:00", "+4 h 30 min", "2025-01-15 17:30:00", "UTC+5:30", false},
     {"Asia/Kolkata", "Europe/Prague", "2025-07-15T12:00:00", "+3 h 30 min", "2025-07-15 17:30:00", "UTC+5:30", false},
-    {"Asia/Kathmandu", "Europe/Prague", "2025-01-15T12:00:00", "+4 h 45 min", "2025-01-15 17:45:00", "UTC+5:45",
-     false},
+    {"Asia/Kathmandu", "Europe/Prague", "2025-01-15T12:00:00", "+4 h 45 min", "2025-01-15 17:45:00", "UTC+5:45", false},
     {"Australia/Adelaide", "Europe/Prague", "2025-01-15T00:00:00", "+9 h 30 min", "2025-01-15 10:30:00", "UTC+10:30",
-     true},
+        true},
     {"Australia/Adelaide", "Europe/Prague", "2025-04-05T16:29:59", "+8 h 30 min", "2025-04-06 02:59:59", "UTC+10:30",
-     true},
+        true},
     {"Australia/Adelaide", "Europe/Prague", "2025-04-05T16:30:00", "+7 h 30 min", "2025-04-06 02:00:00", "UTC+9:30",
-     false},
+        false},
     {"Australia/Adelaide", "Europe/Prague", "2025-10-04T16:29:59", "+7 h 30 min", "2025-10-05 01:59:59", "UTC+9:30",
-     false},
+        false},
     {"Australia/Adelaide", "Europe/Prague", "2025-10-04T16:30:00", "+8 h 30 min", "2025-10-05 03:00:00", "UTC+10:30",
-     true},
+        true},
     {"America/Phoenix", "Europe/Prague", "2025-01-15T12:00:00", "−8 h", "2025-01-15 05:00:00", "UTC−7", false},
     {"America/Phoenix", "Europe/Prague", "2025-07-15T12:00:00", "−9 h", "2025-07-15 05:00:00", "UTC−7", false},
     {"America/St_Johns", "Europe/Prague", "2025-01-15T12:00:00", "−4 h 30 min", "2025-01-15 08:30:00", "UTC−3:30",
-     false},
+        false},
     {"Europe/London", "Europe/Prague", "2025-03-30T01:00:00", "−1 h", "2025-03-30 02:00:00", "UTC+1", true},
     {"Europe/Prague", "Europe/Prague", "2025-03-30T01:00:00", "0 h", "2025-03-30 03:00:00", "UTC+2", true},
     // Seen from a half-hour zone, and from a zone whose change comes first.
@@ -92,10 +91,20 @@ TEST(ZoneTime, DifferencesAndClocksAcrossDaylightSavingChanges)
 TEST(ZoneTime, DifferenceText)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "0 h"},          {59, "0 h"},         {-59, "0 h"},           {21600, "+6 h"},
-        {-1800, "−30 min"},  {1800, "+30 min"},   {19800, "+5 h 30 min"}, {-16200, "−4 h 30 min"},
-        {2700, "+45 min"},   {50400, "+14 h"},    {-43200, "−12 h"},      {20700, "+5 h 45 min"},
-        {-3600, "−1 h"},     {3660, "+1 h 1 min"},
+        {0, "0 h"},
+        {59, "0 h"},
+        {-59, "0 h"},
+        {21600, "+6 h"},
+        {-1800, "−30 min"},
+        {1800, "+30 min"},
+        {19800, "+5 h 30 min"},
+        {-16200, "−4 h 30 min"},
+        {2700, "+45 min"},
+        {50400, "+14 h"},
+        {-43200, "−12 h"},
+        {20700, "+5 h 45 min"},
+        {-3600, "−1 h"},
+        {3660, "+1 h 1 min"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(differenceText(seconds).toStdString(), text) << seconds;
@@ -104,7 +113,12 @@ TEST(ZoneTime, DifferenceText)
 TEST(ZoneTime, OffsetText)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "UTC"}, {3600, "UTC+1"}, {-12600, "UTC−3:30"}, {20700, "UTC+5:45"}, {-36000, "UTC−10"}, {46800, "UTC+13"},
+        {0, "UTC"},
+        {3600, "UTC+1"},
+        {-12600, "UTC−3:30"},
+        {20700, "UTC+5:45"},
+        {-36000, "UTC−10"},
+        {46800, "UTC+13"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(offsetText(seconds).toStdString(), text) << seconds;

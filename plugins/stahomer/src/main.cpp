@@ -5,11 +5,11 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto answered = tarak::plugins::answerCommandLine(
+            argc, argv, "stahomer", "Výpočet doby stahování: jak dlouho potrvá stáhnout soubor."))
+        return *answered;
     QApplication app(argc, argv);
-    const auto start = tarak::plugins::startPlugin(
-        app, QStringLiteral("stahomer"), QStringLiteral("Výpočet doby stahování: jak dlouho potrvá stáhnout soubor."));
-    if (start.exitNow)
-        return start.exitCode;
+    tarak::plugins::preparePlugin(app, QStringLiteral("stahomer"));
 
     stahomer::TwndStahomer window;
     window.show();

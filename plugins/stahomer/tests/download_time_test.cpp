@@ -131,8 +131,14 @@ TEST(CzechDuration, PluralsAndParts)
 TEST(CzechDuration, Clock)
 {
     const std::pair<qint64, const char*> cases[] = {
-        {0, "0:00:00"},         {38, "0:00:38"},          {60, "0:01:00"},           {8590, "2:23:10"},
-        {86399, "23:59:59"},    {86400, "1 d 0:00:00"},   {100000, "1 d 3:46:40"},   {432000, "5 d 0:00:00"},
+        {0, "0:00:00"},
+        {38, "0:00:38"},
+        {60, "0:01:00"},
+        {8590, "2:23:10"},
+        {86399, "23:59:59"},
+        {86400, "1 d 0:00:00"},
+        {100000, "1 d 3:46:40"},
+        {432000, "5 d 0:00:00"},
     };
     for (const auto& [seconds, clock] : cases)
         EXPECT_EQ(durationClock(seconds).toStdString(), clock) << seconds;
@@ -153,7 +159,7 @@ TEST(Calculate, DownloadTimes)
     using V = SpeedUnit;
     const Case cases[] = {
         {"700", S::MegaByte, "56", V::KiloBitPerSecond, Multiple::Decimal, "1 den 3 hodiny 46 minut 40 sekund",
-         "1 d 3:46:40"},
+            "1 d 3:46:40"},
         {"1", S::GigaByte, "1", V::MegaBitPerSecond, Multiple::Decimal, "2 hodiny 13 minut 20 sekund", "2:13:20"},
         // 8589.93 s: rounded up, the download is not done before its last byte.
         {"1", S::GigaByte, "1", V::MegaBitPerSecond, Multiple::Binary, "2 hodiny 23 minut 10 sekund", "2:23:10"},
@@ -169,16 +175,15 @@ TEST(Calculate, DownloadTimes)
         {"1", S::Byte, "1000", V::MegaBitPerSecond, Multiple::Decimal, "méně než 1 sekunda", "0:00:01"},
         // The longest time shown in full, and one second more.
         {"10799999999,875", S::KiloByte, "1", V::KiloBitPerSecond, Multiple::Decimal,
-         "999999 dní 23 hodin 59 minut 59 sekund", "999999 d 23:59:59"},
-        {"10799999999,9", S::KiloByte, "1", V::KiloBitPerSecond, Multiple::Decimal, "déle než 999\u00a0999 dní",
-         "—"},
+            "999999 dní 23 hodin 59 minut 59 sekund", "999999 d 23:59:59"},
+        {"10799999999,9", S::KiloByte, "1", V::KiloBitPerSecond, Multiple::Decimal, "déle než 999\u00a0999 dní", "—"},
         {"1000000000000", S::GigaByte, "0,001", V::KiloBitPerSecond, Multiple::Binary, "déle než 999\u00a0999 dní",
-         "—"},
+            "—"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " / " + c.speed);
-        const Calculation r = calculate(QString::fromUtf8(c.size), c.sizeUnit, QString::fromUtf8(c.speed),
-                                        c.speedUnit, c.multiple);
+        const Calculation r
+            = calculate(QString::fromUtf8(c.size), c.sizeUnit, QString::fromUtf8(c.speed), c.speedUnit, c.multiple);
         EXPECT_TRUE(r.sizeError.isEmpty()) << r.sizeError.toStdString();
         EXPECT_TRUE(r.speedError.isEmpty()) << r.speedError.toStdString();
         EXPECT_EQ(r.words.toStdString(), c.words);
@@ -202,12 +207,12 @@ TEST(Calculate, WrongInputsAreNamedBesideTheirFieldAndGiveNoFigure)
         {"700", "0,000", "", "Rychlost musí být větší než nula."},
         {"-1", "-56", "Velikost nemůže být záporná.", "Rychlost nemůže být záporná."},
         {"1e99", "1 0000 0000 0000 0", "Zadejte číslo, například 1,5.",
-         "Číslo je příliš velké (nejvýše 1 000 000 000 000)."},
+            "Číslo je příliš velké (nejvýše 1 000 000 000 000)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " / " + c.speed);
         const Calculation r = calculate(QString::fromUtf8(c.size), SizeUnit::MegaByte, QString::fromUtf8(c.speed),
-                                        SpeedUnit::KiloBitPerSecond, Multiple::Decimal);
+            SpeedUnit::KiloBitPerSecond, Multiple::Decimal);
         EXPECT_EQ(r.sizeError.toStdString(), c.sizeError);
         EXPECT_EQ(r.speedError.toStdString(), c.speedError);
         EXPECT_EQ(r.words.toStdString(), "—");
@@ -219,12 +224,11 @@ TEST(SpeedPresets, FromAModemToAGigabitLineSlowestFirst)
 {
     const auto presets = speedPresets();
     ASSERT_GE(presets.size(), 2u);
-    EXPECT_EQ(double(bitsPerSecondOf(parseAmount(presets.front().amount).value, presets.front().unit,
-                                     Multiple::Decimal)),
-              56e3);
-    EXPECT_EQ(double(bitsPerSecondOf(parseAmount(presets.back().amount).value, presets.back().unit,
-                                     Multiple::Decimal)),
-              1e9);
+    EXPECT_EQ(
+        double(bitsPerSecondOf(parseAmount(presets.front().amount).value, presets.front().unit, Multiple::Decimal)),
+        56e3);
+    EXPECT_EQ(
+        double(bitsPerSecondOf(parseAmount(presets.back().amount).value, presets.back().unit, Multiple::Decimal)), 1e9);
     long double previous = 0;
     for (const SpeedPreset& p : presets) {
         const Amount a = parseAmount(QString::fromUtf8(p.amount));

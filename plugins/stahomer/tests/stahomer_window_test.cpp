@@ -13,8 +13,7 @@ using namespace stahomer;
 
 namespace {
 
-template <typename W>
-W* child(QWidget* parent, const char* name)
+template <typename W> W* child(QWidget* parent, const char* name)
 {
     return parent->findChild<W*>(QLatin1String(name));
 }

@@ -38,7 +38,7 @@ PlaceCatalogue::PlaceCatalogue(const QList<QByteArray>& zoneIds, const QLocale& 
     QCollator collator(collation);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(m_places.begin(), m_places.end(),
-                     [&collator](const Place& a, const Place& b) { return collator.compare(a.name, b.name) < 0; });
+        [&collator](const Place& a, const Place& b) { return collator.compare(a.name, b.name) < 0; });
     for (const Place& place : m_places)
         m_keys.append(searchKey(place.name) + u'\n' + searchKey(QString::fromLatin1(place.zoneId)));
 }

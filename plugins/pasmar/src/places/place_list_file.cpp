@@ -60,14 +60,17 @@ QList<Place> decodePlaces(const QByteArray& bytes)
         QString name = tab < 0 ? QString() : fromCp1250(line.mid(tab + 1).toStdString()).simplified();
         if (name.isEmpty())
             name = defaultName(zoneId);
-        const Place place{zoneId, name};
+        const Place place {zoneId, name};
         if (!places.contains(place))
             places.append(place);
     }
     return places;
 }
 
-PlaceListFile::PlaceListFile(std::filesystem::path file) : m_file(std::move(file)) {}
+PlaceListFile::PlaceListFile(std::filesystem::path file)
+    : m_file(std::move(file))
+{
+}
 
 std::filesystem::path PlaceListFile::defaultPath(const tarak::profiles::DataDirEnvironment& environment)
 {

@@ -34,7 +34,7 @@ public:
 
     struct Loaded {
         std::optional<QList<Place>> places;  ///< nothing: no list was kept yet, or it could not be read
-        QString error;                       ///< why it could not be read; empty when it could
+        QString error;  ///< why it could not be read; empty when it could
     };
     /// The kept list. A missing file is no error.
     Loaded load() const;

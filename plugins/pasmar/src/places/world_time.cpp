@@ -48,8 +48,8 @@ QString offsetText(int seconds)
     const int minutes = std::abs(seconds) / 60;
     if (minutes == 0)
         return QStringLiteral("UTC");
-    QString text = QStringLiteral("UTC") + (seconds < 0 ? QString(kMinus) : QStringLiteral("+"))
-        + QString::number(minutes / 60);
+    QString text
+        = QStringLiteral("UTC") + (seconds < 0 ? QString(kMinus) : QStringLiteral("+")) + QString::number(minutes / 60);
     if (minutes % 60 != 0)
         text += u':' + QStringLiteral("%1").arg(minutes % 60, 2, 10, QChar(u'0'));
     return text;

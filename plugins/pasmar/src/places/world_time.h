@@ -8,7 +8,7 @@ namespace pasmar {
 
 /// A zone's clock at one instant, seen from the user's own zone.
 struct ZoneTime {
-    QDateTime local;        ///< the instant on the zone's clock
+    QDateTime local;  ///< the instant on the zone's clock
     int offsetSeconds = 0;  ///< the zone's offset from UTC then, daylight saving included
     int differenceSeconds = 0;  ///< the zone's offset less the user's own at the same instant
     bool daylightSaving = false;

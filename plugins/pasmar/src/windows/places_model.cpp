@@ -5,7 +5,8 @@
 namespace pasmar {
 
 PlacesModel::PlacesModel(QTimeZone ownZone, QObject* parent)
-    : QAbstractTableModel(parent), m_ownZone(std::move(ownZone))
+    : QAbstractTableModel(parent)
+    , m_ownZone(std::move(ownZone))
 {
 }
 

@@ -25,9 +25,12 @@ constexpr int kPlaceRole = Qt::UserRole;
 }  // namespace
 
 TwndPasmar::TwndPasmar(PlaceListFile file, const tarak::Clock& clock, QTimeZone ownZone, PlaceCatalogue catalogue,
-                       tarak::plugins::Messages* messages, QWidget* parent)
-    : QWidget(parent), m_file(std::move(file)), m_clock(clock), m_ownZone(std::move(ownZone)),
-      m_catalogue(std::move(catalogue))
+    tarak::plugins::Messages* messages, QWidget* parent)
+    : QWidget(parent)
+    , m_file(std::move(file))
+    , m_clock(clock)
+    , m_ownZone(std::move(ownZone))
+    , m_catalogue(std::move(catalogue))
 {
     if (!messages) {
         m_ownMessages = std::make_unique<tarak::plugins::MessageBoxes>();
@@ -142,7 +145,7 @@ void TwndPasmar::loadList()
     if (!loaded.error.isEmpty()) {
         m_saving = false;
         m_messages->error(this, QStringLiteral("Chyba"),
-                          QStringLiteral("Seznam míst nelze načíst, změny seznamu se proto neuloží."), loaded.error);
+            QStringLiteral("Seznam míst nelze načíst, změny seznamu se proto neuloží."), loaded.error);
     }
     m_model->setPlaces(loaded.places.value_or(startingPlaces()));
 }
@@ -169,7 +172,7 @@ void TwndPasmar::editHledatChanged(const QString& text)
     m_lstNalezene->clear();
     for (const Place& place : m_catalogue.search(text)) {
         auto* item = new QListWidgetItem(QStringLiteral("%1 – %2").arg(place.name, QString::fromLatin1(place.zoneId)));
-        item->setData(kPlaceRole, QVariant::fromValue(QStringList{QString::fromLatin1(place.zoneId), place.name}));
+        item->setData(kPlaceRole, QVariant::fromValue(QStringList {QString::fromLatin1(place.zoneId), place.name}));
         m_lstNalezene->addItem(item);
     }
     if (m_lstNalezene->count() > 0)
@@ -183,7 +186,7 @@ void TwndPasmar::btnPridatClick()
     if (!item)
         return;
     const QStringList parts = item->data(kPlaceRole).toStringList();
-    const Place place{parts.value(0).toLatin1(), parts.value(1)};
+    const Place place {parts.value(0).toLatin1(), parts.value(1)};
     if (m_model->add(place))
         saveList();
     const int row = int(m_model->places().indexOf(place));

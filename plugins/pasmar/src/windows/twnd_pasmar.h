@@ -34,7 +34,7 @@ public:
     /// instant and the user's zone; `catalogue` the places that can be added;
     /// `messages` shows the boxes (nullptr: the real ones).
     TwndPasmar(PlaceListFile file, const tarak::Clock& clock, QTimeZone ownZone, PlaceCatalogue catalogue,
-               tarak::plugins::Messages* messages = nullptr, QWidget* parent = nullptr);
+        tarak::plugins::Messages* messages = nullptr, QWidget* parent = nullptr);
     ~TwndPasmar() override;
 
     /// The places shown when the user has not kept a list yet.

@@ -136,8 +136,8 @@ TransferTime transferTime(long double bytes, long double bitsPerSecond)
     return {TransferTime::Kind::Seconds, seconds};
 }
 
-Calculation calculate(const QString& size, SizeUnit sizeUnit, const QString& speed, SpeedUnit speedUnit,
-                      Multiple multiple)
+Calculation calculate(
+    const QString& size, SizeUnit sizeUnit, const QString& speed, SpeedUnit speedUnit, Multiple multiple)
 {
     Calculation c;
     const Amount sizeAmount = parseAmount(size);
@@ -150,8 +150,8 @@ Calculation calculate(const QString& size, SizeUnit sizeUnit, const QString& spe
         c.words = c.clock = kDash;
         return c;
     }
-    const TransferTime t = transferTime(bytesOf(sizeAmount.value, sizeUnit, multiple),
-                                        bitsPerSecondOf(speedAmount.value, speedUnit, multiple));
+    const TransferTime t = transferTime(
+        bytesOf(sizeAmount.value, sizeUnit, multiple), bitsPerSecondOf(speedAmount.value, speedUnit, multiple));
     switch (t.kind) {
     case TransferTime::Kind::TooLong:
         c.words = QStringLiteral("déle než %1 dní").arg(QLocale(QLocale::Czech).toString(kLongestDays));

@@ -47,7 +47,7 @@ TransferTime transferTime(long double bytes, long double bitsPerSecond);
 
 /// A line speed to choose instead of typing it.
 struct SpeedPreset {
-    const char* name;    ///< UTF-8
+    const char* name;  ///< UTF-8
     const char* amount;  ///< as typed into the speed field
     SpeedUnit unit;
 };
@@ -57,13 +57,13 @@ std::span<const SpeedPreset> speedPresets();
 
 /// What the window shows for its inputs.
 struct Calculation {
-    QString sizeError;   ///< beside the size; empty when it is right
+    QString sizeError;  ///< beside the size; empty when it is right
     QString speedError;  ///< beside the speed
-    QString words;       ///< "1 den 3 hodiny 46 minut 40 sekund"; a dash when an input is wrong
-    QString clock;       ///< "1 d 3:46:40"; a dash when an input is wrong or the time too long
+    QString words;  ///< "1 den 3 hodiny 46 minut 40 sekund"; a dash when an input is wrong
+    QString clock;  ///< "1 d 3:46:40"; a dash when an input is wrong or the time too long
 };
 
-Calculation calculate(const QString& size, SizeUnit sizeUnit, const QString& speed, SpeedUnit speedUnit,
-                      Multiple multiple);
+Calculation calculate(
+    const QString& size, SizeUnit sizeUnit, const QString& speed, SpeedUnit speedUnit, Multiple multiple);
 
 }  // namespace stahomer

@@ -30,7 +30,8 @@ QLabel* errorLabel(const char* name, QWidget* parent)
 
 }  // namespace
 
-TwndStahomer::TwndStahomer(QWidget* parent) : QWidget(parent)
+TwndStahomer::TwndStahomer(QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("TwndStahomer"));
     setWindowTitle(QStringLiteral("Výpočet doby stahování"));
@@ -51,8 +52,8 @@ void TwndStahomer::buildLayout()
     sizeLabel->setBuddy(m_editVelikost);
     m_comboJednotkaVelikosti = new QComboBox(inputs);
     m_comboJednotkaVelikosti->setObjectName(QStringLiteral("comboJednotkaVelikosti"));
-    m_comboJednotkaVelikosti->addItems({QStringLiteral("B"), QStringLiteral("kB"), QStringLiteral("MB"),
-                                        QStringLiteral("GB")});
+    m_comboJednotkaVelikosti->addItems(
+        {QStringLiteral("B"), QStringLiteral("kB"), QStringLiteral("MB"), QStringLiteral("GB")});
     m_lblChybaVelikosti = errorLabel("lblChybaVelikosti", inputs);
 
     m_editRychlost = new QLineEdit(inputs);
@@ -61,8 +62,8 @@ void TwndStahomer::buildLayout()
     speedLabel->setBuddy(m_editRychlost);
     m_comboJednotkaRychlosti = new QComboBox(inputs);
     m_comboJednotkaRychlosti->setObjectName(QStringLiteral("comboJednotkaRychlosti"));
-    m_comboJednotkaRychlosti->addItems({QStringLiteral("kbit/s"), QStringLiteral("Mbit/s"), QStringLiteral("kB/s"),
-                                        QStringLiteral("MB/s")});
+    m_comboJednotkaRychlosti->addItems(
+        {QStringLiteral("kbit/s"), QStringLiteral("Mbit/s"), QStringLiteral("kB/s"), QStringLiteral("MB/s")});
     m_lblChybaRychlosti = errorLabel("lblChybaRychlosti", inputs);
 
     m_comboPredvolba = new QComboBox(inputs);
@@ -87,12 +88,11 @@ void TwndStahomer::buildLayout()
     inputLayout->setColumnStretch(3, 1);
 
     auto* multiples = new QGroupBox(QStringLiteral("Násobky jednotek kB, MB, GB"), this);
-    m_radioDesitkove =
-        new QRadioButton(QStringLiteral("&Desítkové: 1 kB = 1000 B (tak počítají sítě a výrobci disků)"), multiples);
+    m_radioDesitkove
+        = new QRadioButton(QStringLiteral("&Desítkové: 1 kB = 1000 B (tak počítají sítě a výrobci disků)"), multiples);
     m_radioDesitkove->setObjectName(QStringLiteral("radioDesitkove"));
-    m_radioDvojkove =
-        new QRadioButton(QStringLiteral("D&vojkové: 1 kB = 1024 B (tak velikost souborů ukazují některé programy)"),
-                         multiples);
+    m_radioDvojkove = new QRadioButton(
+        QStringLiteral("D&vojkové: 1 kB = 1024 B (tak velikost souborů ukazují některé programy)"), multiples);
     m_radioDvojkove->setObjectName(QStringLiteral("radioDvojkove"));
     m_radioDesitkove->setChecked(true);
     auto* bitsNote = new QLabel(
@@ -140,8 +140,8 @@ void TwndStahomer::buildLayout()
         matchPreset();
         recalculate();
     });
-    QObject::connect(m_comboPredvolba, &QComboBox::currentIndexChanged, this,
-                     [this](int index) { comboPredvolbaChanged(index); });
+    QObject::connect(
+        m_comboPredvolba, &QComboBox::currentIndexChanged, this, [this](int index) { comboPredvolbaChanged(index); });
     QObject::connect(m_radioDesitkove, &QRadioButton::toggled, this, recalc);
     QObject::connect(close, &QPushButton::clicked, this, [this] { this->close(); });
 }
@@ -177,8 +177,8 @@ void TwndStahomer::matchPreset()
 void TwndStahomer::recalculate()
 {
     const Calculation c = calculate(m_editVelikost->text(), SizeUnit(m_comboJednotkaVelikosti->currentIndex()),
-                                    m_editRychlost->text(), SpeedUnit(m_comboJednotkaRychlosti->currentIndex()),
-                                    m_radioDvojkove->isChecked() ? Multiple::Binary : Multiple::Decimal);
+        m_editRychlost->text(), SpeedUnit(m_comboJednotkaRychlosti->currentIndex()),
+        m_radioDvojkove->isChecked() ? Multiple::Binary : Multiple::Decimal);
     m_lblChybaVelikosti->setText(c.sizeError);
     m_lblChybaRychlosti->setText(c.speedError);
     m_lblDobaSlovy->setText(c.words);
