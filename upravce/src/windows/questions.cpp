@@ -10,7 +10,7 @@ Questions::Unsaved BoxQuestions::unsavedChanges(QWidget* parent, const QString& 
     QMessageBox box(parent);
     box.setWindowTitle(QStringLiteral("Editor slovníku"));
     box.setIcon(QMessageBox::Question);
-    box.setText(QStringLiteral("Změny v souboru „%1“ nejsou uloženy. Chcete je uložit?").arg(title));
+    box.setText(QStringLiteral("V souboru „%1“ jsou neuložené změny. Chcete je uložit?").arg(title));
     QPushButton* save = box.addButton(QStringLiteral("Uložit"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(QStringLiteral("Neukládat"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Zrušit"), QMessageBox::RejectRole);
