@@ -4,8 +4,10 @@
 #   source tests/x11_desktop.sh
 #   x11_desktop_enter "$0" "$@"   # skips (exit 77) without the tools, else reruns the script inside xvfb-run
 #   pids=()                       # the test's background processes, killed by its clean-up
+#   x11_desktop_home              # or: a scratch home in $work for the programs, pids killed and $work removed at exit
 #   x11_desktop_wm                # starts openbox (its pid joins pids) and waits for it
 #   id=$(window "Caption")        # the visible window captioned exactly so, once it shows
+#   press "$id" F5                # activates the window and presses the keys
 
 fail() {
     echo "FAIL: $*" >&2
@@ -23,6 +25,26 @@ x11_desktop_enter() {
     if [ "${TARAK_X11_INSIDE:-}" != 1 ]; then
         exec env TARAK_X11_INSIDE=1 xvfb-run -a -s "-screen 0 1024x768x24" "$@"
     fi
+}
+
+x11_desktop_home() {
+    work=$(mktemp -d)
+    pids=()
+    trap x11_desktop_cleanup EXIT
+    export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+}
+
+x11_desktop_cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+
+press() {
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers "${@:2}"
 }
 
 x11_desktop_wm() {

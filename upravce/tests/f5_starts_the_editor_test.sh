@@ -17,24 +17,10 @@ slovnik=$3
 source "$(dirname "$0")/../../tests/x11_desktop.sh"
 x11_desktop_enter "$0" "$@"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/run HOME=$work/home TARAK_PROGRAM_DIR=$program
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+x11_desktop_home
+export TARAK_PROGRAM_DIR=$program
 
 x11_desktop_wm
-
-press() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
-    xdotool key --clearmodifiers "${@:2}"
-}
 
 typeLine() {
     xdotool type --delay 15 -- "$1"

@@ -153,32 +153,40 @@ void TwndPrihlaseni::done(int result)
             abandoned();
 }
 
-TwndHeslo::TwndHeslo(TwndPrihlaseni& login, const QString& mode, const QString& profileName)
-    : QDialog(&login), m_login(login)
+PasswordPrompt layOutPasswordPrompt(QDialog& dialog, const QString& profileName)
 {
-    setObjectName(QStringLiteral("TwndHeslo"));
-    setWindowTitle(QStringLiteral("Zadejte heslo"));
-    fixedDialog(this);
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Jméno profilu:"), this), 0, 0);
-    auto* name = new QLabel(profileName, this);
+    dialog.setObjectName(QStringLiteral("TwndHeslo"));
+    dialog.setWindowTitle(QStringLiteral("Zadejte heslo"));
+    fixedDialog(&dialog);
+    auto* layout = new QGridLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Jméno profilu:"), &dialog), 0, 0);
+    auto* name = new QLabel(profileName, &dialog);
     name->setObjectName(QStringLiteral("Label2"));
     layout->addWidget(name, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Heslo:"), this), 1, 0);
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("Edit1"));
-    m_password->setEchoMode(QLineEdit::Password);
-    layout->addWidget(m_password, 1, 1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    layout->addWidget(new QLabel(QStringLiteral("Heslo:"), &dialog), 1, 0);
+    auto* password = new QLineEdit(&dialog);
+    password->setObjectName(QStringLiteral("Edit1"));
+    password->setEchoMode(QLineEdit::Password);
+    layout->addWidget(password, 1, 1);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setDefault(true);
     layout->addWidget(ok, 2, 1, Qt::AlignRight);
+    dialog.setFixedSize(300, 120);
+    return {password, ok};
+}
+
+TwndHeslo::TwndHeslo(TwndPrihlaseni& login, const QString& mode, const QString& profileName)
+    : QDialog(&login), m_login(login)
+{
+    const PasswordPrompt prompt = layOutPasswordPrompt(*this, profileName);
+    m_password = prompt.password;
+    QPushButton* ok = prompt.ok;
     m_mode = new QLabel(mode, this);
     m_mode->setObjectName(QStringLiteral("lblHeslo"));
     m_mode->hide();
     if (login.xpStyle())
         setStyleSheet(xpButtonStyle());
-    setFixedSize(300, 120);
 
     QObject::connect(ok, &QPushButton::clicked, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);

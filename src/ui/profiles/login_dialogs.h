@@ -56,6 +56,15 @@ private:
     std::function<bool()> m_xpStyle;
 };
 
+/// The password prompt "Zadejte heslo" as signing in shows it, laid out on
+/// `dialog`: the profile's name, the password box (Edit1) and OK (Button1).
+/// Whatever else asks for a profile's password looks the same.
+struct PasswordPrompt {
+    QLineEdit* password;
+    QPushButton* ok;
+};
+PasswordPrompt layOutPasswordPrompt(QDialog& dialog, const QString& profileName);
+
 /// TwndHeslo: asks for the password of the selected profile, to sign in
 /// ("prihlaseni") or to delete it ("over").
 class TwndHeslo : public QDialog {

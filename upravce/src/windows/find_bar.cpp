@@ -1,5 +1,7 @@
 #include "windows/find_bar.h"
 
+#include "windows/buttons.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -13,18 +15,6 @@
 
 namespace upravce {
 
-namespace {
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
-
 FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), m_editor(editor)
 {
     setObjectName(QStringLiteral("pnlHledani"));
@@ -36,10 +26,10 @@ FindBar::FindBar(QPlainTextEdit* editor, QWidget* parent) : QWidget(parent), m_e
     m_case->setObjectName(QStringLiteral("checkVelikost"));
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("lblHledani"));
-    auto* next = button(this, QStringLiteral("&Další"), QStringLiteral("btnDalsi"));
-    auto* previous = button(this, QStringLiteral("&Předchozí"), QStringLiteral("btnPredchozi"));
-    auto* replace = button(this, QStringLiteral("Nahra&dit"), QStringLiteral("btnNahradit"));
-    auto* replaceAll = button(this, QStringLiteral("Nahradit &vše"), QStringLiteral("btnNahraditVse"));
+    auto* next = namedButton(this, QStringLiteral("&Další"), QStringLiteral("btnDalsi"));
+    auto* previous = namedButton(this, QStringLiteral("&Předchozí"), QStringLiteral("btnPredchozi"));
+    auto* replace = namedButton(this, QStringLiteral("Nahra&dit"), QStringLiteral("btnNahradit"));
+    auto* replaceAll = namedButton(this, QStringLiteral("Nahradit &vše"), QStringLiteral("btnNahraditVse"));
     auto* close = new QToolButton(this);
     close->setObjectName(QStringLiteral("btnZavritHledani"));
     close->setText(QStringLiteral("×"));

@@ -2,6 +2,8 @@
 
 #include "app/window_frames.h"
 #include "app/xp_style.h"
+#include "profiles/login_dialogs.h"
+#include "windows/buttons.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -12,18 +14,6 @@
 #include <QVBoxLayout>
 
 namespace upravce {
-
-namespace {
-
-QPushButton* button(QWidget* parent, const QString& text, const QString& name)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-}  // namespace
 
 TwndOtevrit::TwndOtevrit(const QStringList& profiles, QWidget* owner) : QDialog(owner)
 {
@@ -39,11 +29,11 @@ TwndOtevrit::TwndOtevrit(const QStringList& profiles, QWidget* owner) : QDialog(
     m_list->addItems(profiles);
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
-    auto* profile = button(this, QStringLiteral("Otevřít slovník profilu"), QStringLiteral("btnProfil"));
+    auto* profile = namedButton(this, QStringLiteral("Otevřít slovník profilu"), QStringLiteral("btnProfil"));
     profile->setDefault(true);
-    auto* main = button(this, QStringLiteral("Hlavní slovník programu"), QStringLiteral("btnHlavni"));
-    auto* file = button(this, QStringLiteral("Jiný soubor…"), QStringLiteral("btnSoubor"));
-    auto* close = button(this, QStringLiteral("Zavřít"), QStringLiteral("btnZavrit"));
+    auto* main = namedButton(this, QStringLiteral("Hlavní slovník programu"), QStringLiteral("btnHlavni"));
+    auto* file = namedButton(this, QStringLiteral("Jiný soubor…"), QStringLiteral("btnSoubor"));
+    auto* close = namedButton(this, QStringLiteral("Zavřít"), QStringLiteral("btnZavrit"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(profile);
@@ -87,26 +77,10 @@ std::optional<int> TwndOtevrit::selected() const
 
 TwndHeslo::TwndHeslo(const QString& profileName, QWidget* owner) : QDialog(owner)
 {
-    setObjectName(QStringLiteral("TwndHeslo"));
-    setWindowTitle(QStringLiteral("Zadejte heslo"));
-    setWindowFlags(tarak::ui::kFixedDialogFrame);
-    setAttribute(Qt::WA_DeleteOnClose);
+    const auto prompt = tarak::ui::layOutPasswordPrompt(*this, profileName);
+    m_password = prompt.password;
+    QPushButton* ok = prompt.ok;
     setStyleSheet(tarak::ui::xpButtonStyle());
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Jméno profilu:"), this), 0, 0);
-    auto* name = new QLabel(profileName, this);
-    name->setObjectName(QStringLiteral("Label2"));
-    layout->addWidget(name, 0, 1);
-    layout->addWidget(new QLabel(QStringLiteral("Heslo:"), this), 1, 0);
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("Edit1"));
-    m_password->setEchoMode(QLineEdit::Password);
-    layout->addWidget(m_password, 1, 1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    ok->setDefault(true);
-    layout->addWidget(ok, 2, 1, Qt::AlignRight);
-    setFixedSize(300, 120);
 
     QObject::connect(ok, &QPushButton::clicked, this, [this] {
         const QString typed = m_password->text();
