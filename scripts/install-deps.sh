@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-svg-dev libx11-dev zlib1g-dev libsdl2-mixer-dev
-    fonts-dejavu-core timgm6mb-soundfont xdg-utils qt6-translations-l10n
+    fonts-dejavu-core timgm6mb-soundfont xdg-utils qt6-translations-l10n tzdata
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth dbus-daemon faketime openbox xdotool x11-utils)

@@ -1,14 +1,12 @@
 #include "windows/twnd_hlasar.h"
 
 #include "maker/maker.h"
-#include "messages.h"
 #include "platform/mail.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -16,17 +14,6 @@
 
 namespace hlasar {
 namespace {
-
-QLabel* errorLabel(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
-    label->setPalette(palette);
-    label->setWordWrap(true);
-    return label;
-}
 
 QPlainTextEdit* memo(const char* name, QWidget* parent)
 {
@@ -40,17 +27,12 @@ QPlainTextEdit* memo(const char* name, QWidget* parent)
 
 TwndHlasar::TwndHlasar(const tarak::maker::Details& maker, tarak::platform::MailSender& mail, SystemFacts facts,
     tarak::plugins::Messages* messages, QWidget* parent)
-    : QWidget(parent)
+    : PluginWindow(messages, parent)
     , m_address(QString::fromStdString(maker.mail))
     , m_web(QString::fromStdString(maker.web))
     , m_mail(mail)
     , m_facts(std::move(facts))
 {
-    if (!messages) {
-        m_ownMessages = std::make_unique<tarak::plugins::MessageBoxes>();
-        messages = m_ownMessages.get();
-    }
-    m_messages = messages;
     setObjectName(QStringLiteral("TwndHlasar"));
     setWindowTitle(QStringLiteral("Hlášení chyb"));
     buildLayout();
@@ -75,19 +57,19 @@ void TwndHlasar::buildLayout()
     m_memoCoSeStalo = memo("memoCoSeStalo", this);
     auto* whatLabel = new QLabel(QStringLiteral("Co se &stalo:"), this);
     whatLabel->setBuddy(m_memoCoSeStalo);
-    m_lblChybaPopisu = errorLabel("lblChybaPopisu", this);
+    m_lblChybaPopisu = tarak::plugins::fieldErrorLabel("lblChybaPopisu", this);
 
     m_memoCoUzivatelDelal = memo("memoCoUzivatelDelal", this);
     auto* didLabel = new QLabel(QStringLiteral("Co jste &předtím dělali:"), this);
     didLabel->setBuddy(m_memoCoUzivatelDelal);
-    m_lblChybaPostupu = errorLabel("lblChybaPostupu", this);
+    m_lblChybaPostupu = tarak::plugins::fieldErrorLabel("lblChybaPostupu", this);
 
     m_editEmail = new QLineEdit(this);
     m_editEmail->setObjectName(QStringLiteral("editEmail"));
     m_editEmail->setPlaceholderText(QStringLiteral("nepovinné, jen pokud chcete odpověď"));
     auto* mailLabel = new QLabel(QStringLiteral("Váš &e-mail:"), this);
     mailLabel->setBuddy(m_editEmail);
-    m_lblChybaEmailu = errorLabel("lblChybaEmailu", this);
+    m_lblChybaEmailu = tarak::plugins::fieldErrorLabel("lblChybaEmailu", this);
 
     m_memoNahled = memo("memoNahled", this);
     m_memoNahled->setReadOnly(true);
@@ -140,7 +122,7 @@ void TwndHlasar::buildLayout()
     form->setRowStretch(1, 2);
     form->setRowStretch(3, 2);
     form->setRowStretch(7, 3);
-    resize(640, 680);
+    resize(640, 600);
 
     QObject::connect(m_memoCoSeStalo, &QPlainTextEdit::textChanged, this, [this] { inputChanged(); });
     QObject::connect(m_memoCoUzivatelDelal, &QPlainTextEdit::textChanged, this, [this] { inputChanged(); });
@@ -180,7 +162,7 @@ void TwndHlasar::btnOdeslatClick()
         return;
     m_attempted = true;
     if (!showProblems()) {
-        m_messages->warning(this, QStringLiteral("Upozornění"),
+        messages().warning(this, QStringLiteral("Upozornění"),
             QStringLiteral("Hlášení zatím nelze odeslat, opravte prosím to, co je u polí vyznačeno."));
         return;
     }
@@ -194,14 +176,14 @@ void TwndHlasar::btnOdeslatClick()
         m_sending = false;
         m_btnOdeslat->setEnabled(true);
         if (!outcome.delivered) {
-            m_messages->error(this, QStringLiteral("Chyba"),
+            messages().error(this, QStringLiteral("Chyba"),
                 QStringLiteral("Hlášení se nepodařilo předat poštovnímu programu.\n%1\n"
                                "Můžete ho zkopírovat do schránky a poslat jinak.")
                     .arg(QString::fromStdString(outcome.cause)),
                 QString::fromStdString(outcome.details));
             return;
         }
-        m_messages->information(this, QStringLiteral("Hlášení chyb"),
+        messages().information(this, QStringLiteral("Hlášení chyb"),
             QStringLiteral("Hlášení je připravené v poštovním programu, odešlete ho tam prosím. "
                            "Děkujeme!"));
     });
@@ -211,7 +193,7 @@ void TwndHlasar::btnKopirovatClick()
 {
     m_attempted = true;
     if (!showProblems()) {
-        m_messages->warning(this, QStringLiteral("Upozornění"),
+        messages().warning(this, QStringLiteral("Upozornění"),
             QStringLiteral("Hlášení zatím nelze zkopírovat, opravte prosím to, co je u polí "
                            "vyznačeno."));
         return;
@@ -221,16 +203,7 @@ void TwndHlasar::btnKopirovatClick()
     text += m_address.isEmpty() ? QStringLiteral(".") : QStringLiteral(" pro adresu %1.").arg(m_address);
     // Without a clipboard manager the text leaves with the program that copied it.
     text += QStringLiteral("\nNechte prosím tento program otevřený, dokud hlášení nevložíte.");
-    m_messages->information(this, QStringLiteral("Hlášení chyb"), text);
-}
-
-void TwndHlasar::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    messages().information(this, QStringLiteral("Hlášení chyb"), text);
 }
 
 }  // namespace hlasar

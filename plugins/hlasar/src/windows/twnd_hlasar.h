@@ -2,7 +2,7 @@
 
 #include "report/fault_report.h"
 
-#include <QWidget>
+#include "plugin_window.h"
 
 #include <memory>
 
@@ -18,9 +18,6 @@ struct Details;
 namespace platform {
 class MailSender;
 }
-namespace plugins {
-class Messages;
-}
 }  // namespace tarak
 
 namespace hlasar {
@@ -28,7 +25,7 @@ namespace hlasar {
 /// "Hlášení chyb": a form for a fault report to the makers, a preview of
 /// exactly what goes out, and two ways to send it: the desktop's mail program
 /// (when the build names the maker's address) or the clipboard.
-class TwndHlasar : public QWidget {
+class TwndHlasar : public tarak::plugins::PluginWindow {
 public:
     /// `maker` gives the address; `mail` hands mails over; `facts` describe
     /// the system; `messages` shows the boxes (nullptr: the real ones).
@@ -41,9 +38,6 @@ public:
     void btnOdeslatClick();
     void btnKopirovatClick();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void buildLayout();
     void inputChanged();
@@ -54,8 +48,6 @@ private:
     QString m_web;
     tarak::platform::MailSender& m_mail;
     SystemFacts m_facts;
-    std::unique_ptr<tarak::plugins::Messages> m_ownMessages;
-    tarak::plugins::Messages* m_messages = nullptr;
     /// Problems are shown beside the boxes from the first attempt to send on.
     bool m_attempted = false;
     bool m_sending = false;

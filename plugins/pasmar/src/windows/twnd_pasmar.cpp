@@ -1,7 +1,6 @@
 #include "windows/twnd_pasmar.h"
 
 #include "io/clock.h"
-#include "messages.h"
 #include "places/world_time.h"
 #include "windows/places_model.h"
 
@@ -26,23 +25,19 @@ constexpr int kPlaceRole = Qt::UserRole;
 
 TwndPasmar::TwndPasmar(PlaceListFile file, const tarak::Clock& clock, QTimeZone ownZone, PlaceCatalogue catalogue,
     tarak::plugins::Messages* messages, QWidget* parent)
-    : QWidget(parent)
+    : PluginWindow(messages, parent)
     , m_file(std::move(file))
     , m_clock(clock)
     , m_ownZone(std::move(ownZone))
     , m_catalogue(std::move(catalogue))
 {
-    if (!messages) {
-        m_ownMessages = std::make_unique<tarak::plugins::MessageBoxes>();
-        messages = m_ownMessages.get();
-    }
-    m_messages = messages;
     setObjectName(QStringLiteral("TwndPasmar"));
     setWindowTitle(QStringLiteral("Světové časy"));
     m_model = new PlacesModel(m_ownZone, this);
     buildLayout();
     loadList();
     editHledatChanged({});
+    m_editHledat->setFocus();
     tick();
 }
 
@@ -126,17 +121,7 @@ bool TwndPasmar::eventFilter(QObject* watched, QEvent* event)
         btnOdebratClick();
         return true;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TwndPasmar::keyPressEvent(QKeyEvent* event)
-{
-    // Escape closes the window wherever the focus is, as in tarak's own windows.
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    return PluginWindow::eventFilter(watched, event);
 }
 
 void TwndPasmar::loadList()
@@ -144,7 +129,7 @@ void TwndPasmar::loadList()
     const PlaceListFile::Loaded loaded = m_file.load();
     if (!loaded.error.isEmpty()) {
         m_saving = false;
-        m_messages->error(this, QStringLiteral("Chyba"),
+        messages().error(this, QStringLiteral("Chyba"),
             QStringLiteral("Seznam míst nelze načíst, změny seznamu se proto neuloží."), loaded.error);
     }
     m_model->setPlaces(loaded.places.value_or(startingPlaces()));
@@ -209,7 +194,7 @@ void TwndPasmar::saveList()
         return;
     const QString error = m_file.save(m_model->places());
     if (!error.isEmpty())
-        m_messages->error(this, QStringLiteral("Chyba"), QStringLiteral("Seznam míst nelze uložit."), error);
+        messages().error(this, QStringLiteral("Chyba"), QStringLiteral("Seznam míst nelze uložit."), error);
 }
 
 }  // namespace pasmar

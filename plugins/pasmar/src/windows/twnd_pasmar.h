@@ -3,10 +3,9 @@
 #include "places/place_catalogue.h"
 #include "places/place_list_file.h"
 
-#include <QTimeZone>
-#include <QWidget>
+#include "plugin_window.h"
 
-#include <memory>
+#include <QTimeZone>
 
 class QLabel;
 class QLineEdit;
@@ -17,10 +16,7 @@ class QTimer;
 
 namespace tarak {
 class Clock;
-namespace plugins {
-class Messages;
 }
-}  // namespace tarak
 
 namespace pasmar {
 
@@ -28,7 +24,7 @@ class PlacesModel;
 
 /// "Světové časy": the user's places with their time, day and difference to
 /// local time, ticking every second, and a search for places to add.
-class TwndPasmar : public QWidget {
+class TwndPasmar : public tarak::plugins::PluginWindow {
 public:
     /// `file` keeps the list between runs; `clock` and `ownZone` give the
     /// instant and the user's zone; `catalogue` the places that can be added;
@@ -45,7 +41,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildLayout();
@@ -60,8 +55,6 @@ private:
     const tarak::Clock& m_clock;
     QTimeZone m_ownZone;
     PlaceCatalogue m_catalogue;
-    std::unique_ptr<tarak::plugins::Messages> m_ownMessages;
-    tarak::plugins::Messages* m_messages = nullptr;
     /// False when the kept list could not be read: it is then never overwritten.
     bool m_saving = true;
 

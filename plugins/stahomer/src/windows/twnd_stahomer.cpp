@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,24 +13,8 @@
 #include <QVBoxLayout>
 
 namespace stahomer {
-namespace {
-
-QLabel* errorLabel(const char* name, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x20));
-    label->setPalette(palette);
-    label->setWordWrap(true);
-    label->setMinimumWidth(220);
-    return label;
-}
-
-}  // namespace
-
 TwndStahomer::TwndStahomer(QWidget* parent)
-    : QWidget(parent)
+    : PluginWindow(nullptr, parent)
 {
     setObjectName(QStringLiteral("TwndStahomer"));
     setWindowTitle(QStringLiteral("Výpočet doby stahování"));
@@ -54,7 +37,8 @@ void TwndStahomer::buildLayout()
     m_comboJednotkaVelikosti->setObjectName(QStringLiteral("comboJednotkaVelikosti"));
     m_comboJednotkaVelikosti->addItems(
         {QStringLiteral("B"), QStringLiteral("kB"), QStringLiteral("MB"), QStringLiteral("GB")});
-    m_lblChybaVelikosti = errorLabel("lblChybaVelikosti", inputs);
+    m_lblChybaVelikosti = tarak::plugins::fieldErrorLabel("lblChybaVelikosti", inputs);
+    m_lblChybaVelikosti->setMinimumWidth(220);
 
     m_editRychlost = new QLineEdit(inputs);
     m_editRychlost->setObjectName(QStringLiteral("editRychlost"));
@@ -64,7 +48,8 @@ void TwndStahomer::buildLayout()
     m_comboJednotkaRychlosti->setObjectName(QStringLiteral("comboJednotkaRychlosti"));
     m_comboJednotkaRychlosti->addItems(
         {QStringLiteral("kbit/s"), QStringLiteral("Mbit/s"), QStringLiteral("kB/s"), QStringLiteral("MB/s")});
-    m_lblChybaRychlosti = errorLabel("lblChybaRychlosti", inputs);
+    m_lblChybaRychlosti = tarak::plugins::fieldErrorLabel("lblChybaRychlosti", inputs);
+    m_lblChybaRychlosti->setMinimumWidth(220);
 
     m_comboPredvolba = new QComboBox(inputs);
     m_comboPredvolba->setObjectName(QStringLiteral("comboPredvolba"));
@@ -183,15 +168,6 @@ void TwndStahomer::recalculate()
     m_lblChybaRychlosti->setText(c.speedError);
     m_lblDobaSlovy->setText(c.words);
     m_lblDobaCas->setText(c.clock);
-}
-
-void TwndStahomer::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace stahomer

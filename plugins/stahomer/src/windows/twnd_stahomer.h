@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "plugin_window.h"
 
 class QComboBox;
 class QLabel;
@@ -11,12 +11,9 @@ namespace stahomer {
 
 /// "Výpočet doby stahování": a size and a line speed in, the time the download
 /// takes out, in Czech words and as a clock, recalculated as the user types.
-class TwndStahomer : public QWidget {
+class TwndStahomer : public tarak::plugins::PluginWindow {
 public:
     explicit TwndStahomer(QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildLayout();
