@@ -149,3 +149,18 @@ TEST_F(Document, AUserDictionaryIsTriedInsideTheMainOneWhileThereIsOne)
     EXPECT_EQ(fs::status(dir / "Petr").permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(tarak::engine::readDictionaryFile(dir / "Petr" / "slovnik.uzv"), std::optional(Lines{"#o.pes", "Haf."}));
 }
+
+// Blank lines count in the editor's numbering, also where a finding names
+// another line.
+TEST_F(Document, FindingsNameLinesAsTheEditorNumbersThem)
+{
+    writeBytes(dir / "zdroj.txt", "#o.a\nA.\n");
+    const auto document = open(dir / "zdroj.txt");
+    const auto findings = document->check({"", "a=x", "", "b=x", "#o.a", "A.", "", "#o.prazdna"});
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].line, 4);
+    EXPECT_EQ(findings[0].message.toStdString(),
+        "synonymum \"x\" k \"b\" se nikdy neuplatní: řádek 2 z něj už udělá \"a\"");
+    EXPECT_EQ(findings[1].line, 8);
+    EXPECT_EQ(findings[1].message, QStringLiteral("fráze nemá žádnou odpověď"));
+}

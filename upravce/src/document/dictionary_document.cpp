@@ -138,7 +138,9 @@ OpenResult DictionaryDocument::openMainDictionary(const fs::path& programFolder)
 OpenResult DictionaryDocument::openFile(const fs::path& chosen, const fs::path& programFolder)
 {
     std::error_code ec;
-    const fs::path file = fs::weakly_canonical(chosen, ec).empty() ? chosen : fs::weakly_canonical(chosen, ec);
+    fs::path file = fs::weakly_canonical(chosen, ec);
+    if (ec || file.empty())
+        file = chosen;
     // Saving slovnik.trx without its checksum would stop the next start.
     if (file.filename() == "slovnik.trx" && io::isFile(file.parent_path() / "tarak.crc"))
         return openMainDictionary(file.parent_path());
@@ -224,9 +226,12 @@ DictionaryDocument::Checker DictionaryDocument::checker() const
         std::vector<Finding> findings;
         for (const auto& problem : source.problems)
             findings.push_back({int(problem.line), QStringLiteral("nelze uložit: ") + fromUtf8(problem.message)});
+        // Findings that name another line name it as the editor numbers it.
         const auto lint = main ? engine::lintUserDictionary(*main->lines, source.lines, &source.textLine,
                                      &main->lintAlone())
-                               : engine::lintDictionary(source.lines);
+                               : engine::lintDictionary(source.lines, [&](std::size_t line) {
+                                     return engine::plainLintLineName(source.textLine[line - 1]);
+                                 });
         for (const auto& finding : lint)
             findings.push_back({finding.line == 0 ? 0 : int(source.textLine[finding.line - 1]), fromUtf8(finding.message)});
         std::stable_sort(findings.begin(), findings.end(),
