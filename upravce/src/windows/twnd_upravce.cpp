@@ -109,6 +109,7 @@ TwndUpravce::TwndUpravce(EditorEnvironment environment)
     QObject::connect(&m_checkWatcher, &QFutureWatcher<std::vector<Finding>>::finished, this, [this] {
         // A check of a document closed meanwhile shows nothing; a text
         // changed meanwhile is checked again.
+        m_checkRunning = false;
         if (m_checkedGeneration == m_generation)
             showFindings(m_checkWatcher.result());
         if (m_checkAgain)
@@ -381,11 +382,12 @@ void TwndUpravce::runCheck()
     m_checkTimer.stop();
     if (!m_document)
         return;
-    if (m_checkWatcher.isRunning()) {
+    if (m_checkRunning) {
         m_checkAgain = true;
         return;
     }
     m_checkAgain = false;
+    m_checkRunning = true;
     m_checkedGeneration = m_generation;
     m_checkWatcher.setFuture(QtConcurrent::run(m_document->checker(), m_editor->lines()));
 }

@@ -63,7 +63,7 @@ public:
     /// runs on another thread and fills the list when it ends.
     void runCheck();
     /// True while a check waits for its pause or runs.
-    bool checkBusy() const { return m_checkTimer.isActive() || m_checkWatcher.isRunning() || m_checkAgain; }
+    bool checkBusy() const { return m_checkTimer.isActive() || m_checkRunning || m_checkAgain; }
     void tryOut(const QString& sentence, const QString& gender);
 
     DictionaryDocument* document() const { return m_document.get(); }
@@ -98,6 +98,7 @@ private:
     QLabel* m_position;
     QTimer m_checkTimer;
     QFutureWatcher<std::vector<Finding>> m_checkWatcher;
+    bool m_checkRunning = false; ///< from the start of a check until its findings are shown
     bool m_checkAgain = false;   ///< the text changed while a check ran
     int m_generation = 0;        ///< counts the documents opened
     int m_checkedGeneration = 0; ///< the document the running check belongs to
