@@ -156,12 +156,34 @@ private:
             }
             synonyms.push_back(std::move(s));
         }
-        const auto becomes = [&](std::string word) {
-            for (const auto& s : synonyms) {
-                if (std::find(s.words.begin(), s.words.end(), word) != s.words.end())
-                    word = s.head;
+        // The synonym lines holding each word, in order: a word follows the
+        // chain from one such line to the next one after it.
+        std::unordered_map<std::string, std::vector<std::size_t>> linesOf;
+        for (std::size_t k = 0; k < synonyms.size(); ++k) {
+            for (const auto& word : synonyms[k].words) {
+                auto& at = linesOf[word];
+                if (at.empty() || at.back() != k)
+                    at.push_back(k);
             }
-            return word;
+        }
+        const auto becomes = [&](std::string word) {
+            std::size_t next = 0;
+            for (;;) {
+                const auto it = linesOf.find(word);
+                if (it == linesOf.end())
+                    return word;
+                const auto line = std::lower_bound(it->second.begin(), it->second.end(), next);
+                if (line == it->second.end())
+                    return word;
+                word = synonyms[*line].head;
+                next = *line + 1;
+            }
+        };
+        // Phrase words repeat a lot; each is followed through the chain once.
+        std::unordered_map<std::string, std::string> became;
+        const auto becomesCached = [&](const std::string& word) -> const std::string& {
+            const auto it = became.find(word);
+            return it != became.end() ? it->second : became.emplace(word, becomes(word)).first->second;
         };
 
         std::unordered_map<std::string, std::pair<std::size_t, std::string>> taken;
@@ -196,7 +218,7 @@ private:
                     const std::string word = text::toLower(w);
                     if (word.empty() || reported.count(word))
                         return;
-                    const std::string result = becomes(word);
+                    const std::string& result = becomesCached(word);
                     if (result == word || reachable.count(word))
                         return;
                     reported.insert(word);
