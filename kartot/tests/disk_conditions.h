@@ -3,6 +3,8 @@
 // Disks as users meet them: a folder that takes no new file while its files
 // stay writable (an installed program folder), and a disk that is full.
 
+#include "unwritable.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -19,54 +21,10 @@
 
 namespace kartot::test {
 
-/// Makes a file or folder refuse writing (a folder: new files and renames,
-/// while the files in it stay writable): by its permissions for an ordinary
-/// user, by the immutable flag for root, whom permissions do not stop.
-/// `active()` is false where neither works.
-class Unwritable {
+/// The shared read-only helper, taking the paths the address book's tests use.
+class Unwritable : public tarak::test::Unwritable {
 public:
-    explicit Unwritable(const QString& path) : m_path(QFile::encodeName(path))
-    {
-        struct stat st {};
-        ::stat(m_path.constData(), &st);
-        m_oldMode = st.st_mode & 07777;
-        if (::geteuid() != 0) {
-            m_byMode = ::chmod(m_path.constData(), S_ISDIR(st.st_mode) ? 0500 : 0400) == 0;
-            return;
-        }
-        m_fd = ::open(m_path.constData(), O_RDONLY);
-        int flags = 0;
-        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            m_byFlag = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-    }
-    ~Unwritable() { release(); }
-
-    bool active() const { return m_byMode || m_byFlag; }
-
-    void release()
-    {
-        if (m_byMode)
-            ::chmod(m_path.constData(), m_oldMode);
-        if (m_byFlag) {
-            int flags = 0;
-            ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags);
-            flags &= ~FS_IMMUTABLE_FL;
-            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
-        }
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_byMode = m_byFlag = false;
-        m_fd = -1;
-    }
-
-private:
-    QByteArray m_path;
-    mode_t m_oldMode = 0;
-    int m_fd = -1;
-    bool m_byMode = false;
-    bool m_byFlag = false;
+    explicit Unwritable(const QString& path) : tarak::test::Unwritable(QFile::encodeName(path).toStdString()) {}
 };
 
 /// A small, nearly full disk: a tmpfs of `kilobytes` mounted on `folder` in a

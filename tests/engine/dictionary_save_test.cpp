@@ -3,6 +3,7 @@
 // main dictionary goes together with a tarak.crc that the start-up accepts.
 
 #include "test_support.h"
+#include "unwritable.h"
 
 #include "app/integrity.h"
 #include "engine/dictionary_codec.h"
@@ -13,7 +14,6 @@
 #include <gmock/gmock.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace tarak;
 using namespace tarak::engine;
@@ -149,16 +149,16 @@ TEST(SaveMainDictionary, AMissingOrDamagedChecksumFileIsWrittenAfresh)
 
 TEST(SaveMainDictionary, AFolderThatCannotBeWrittenLeavesThePairAsItWas)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
     TempDir dir;
     const std::string dictionary = writeDictionaryBytes("Slovnik", {"#o.stary", "Stary"});
     test::writeBytes(dir / "slovnik.trx", dictionary);
     ASSERT_TRUE(app::writeChecksumFile(dir / "tarak.crc", {"1", "0", "7", "0", "0", "0", "0"}));
     const std::string checksum = *io::readFile(dir / "tarak.crc");
-    fs::permissions(dir.path(), fs::perms(0555));
+    test::Unwritable closed(dir.path().string());
+    if (!closed.active())
+        GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
     const auto saved = saveMainDictionary(dir.path(), "Slovnik", kLines);
-    fs::permissions(dir.path(), fs::perms(0755));
+    closed.release();
     EXPECT_FALSE(saved.ok);
     EXPECT_EQ(saved.refusedLine, 0u);
     EXPECT_THAT(saved.error, ::testing::HasSubstr("slovnik.trx.novy"));

@@ -2,6 +2,7 @@
 // back: the kind decides the format, the checksum and what a trial runs on.
 
 #include "test_support.h"
+#include "unwritable.h"
 
 #include "app/integrity.h"
 #include "document/dictionary_document.h"
@@ -10,7 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <unistd.h>
 
 using namespace upravce;
 using tarak::test::TempDir;
@@ -95,11 +95,11 @@ TEST_F(Document, WhatCannotBeOpenedSaysWhy)
 
 TEST_F(Document, TheMainDictionaryOfAFolderTheUserCannotWriteIsNotOpened)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into any folder";
-    fs::permissions(program, fs::perms(0555));
+    tarak::test::Unwritable closed(program.string());
+    if (!closed.active())
+        GTEST_SKIP() << "this file system cannot make a folder read-only for this user";
     const auto opened = DictionaryDocument::openMainDictionary(program);
-    fs::permissions(program, fs::perms(0755));
+    closed.release();
     EXPECT_FALSE(opened.document);
     EXPECT_THAT(opened.error.toStdString(), HasSubstr("nemáte právo zapisovat"));
 }
