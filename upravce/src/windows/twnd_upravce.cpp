@@ -15,7 +15,9 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -63,7 +65,11 @@ TwndUpravce::TwndUpravce(EditorEnvironment environment)
 {
     setObjectName(QStringLiteral("TwndUpravce"));
     setStyleSheet(tarak::ui::xpMenuStyle() + tarak::ui::xpButtonStyle());
-    resize(1120, 720);
+    // Roomy where the screen allows, never larger than what the screen has room for.
+    QSize size(1120, 720);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size);
 
     m_editor->setObjectName(QStringLiteral("memoSlovnik"));
     m_editor->setFont(editorFont());
