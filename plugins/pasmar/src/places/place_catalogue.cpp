@@ -1,6 +1,7 @@
 #include "places/place_catalogue.h"
 
 #include "places/city_names.h"
+#include "translations/search_fold.h"
 
 #include <QCollator>
 
@@ -11,12 +12,10 @@ namespace pasmar {
 
 QString searchKey(const QString& text)
 {
-    QString key;
-    for (const QChar ch : text.normalized(QString::NormalizationForm_D)) {
-        if (ch.category() != QChar::Mark_NonSpacing)
-            key += ch == u'_' ? QChar(u' ') : ch;
-    }
-    return key.toCaseFolded().simplified();
+    // Zone ids write spaces as "_" ("America/New_York").
+    QString key = tarak::foldedForSearch(text);
+    key.replace(u'_', u' ');
+    return key.simplified();
 }
 
 PlaceCatalogue::PlaceCatalogue(const QList<QByteArray>& zoneIds, const QLocale& collation)
